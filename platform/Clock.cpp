@@ -1,0 +1,8 @@
+#include "Clock.h"
+
+#include <QTime>
+
+float secondsSinceMidnight()
+{
+    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Upper-case hexadecimal digits, no leading zeros, "0" for zero; a negative value is
+// written as its 32-bit two's complement (always eight digits).
+QString hexText(std::int32_t value);
+
+// Decimal digits with no grouping, padding or locale; a minus sign only below zero.
+QString decimalText(std::int32_t value);
+
+// The largest whole number not above x.
+std::int32_t integerPart(float x);

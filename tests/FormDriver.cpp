@@ -1,0 +1,61 @@
+#include "FormDriver.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+float ScriptedRandom::next()
+{
+    if (values.empty())
+        return 0.0f;
+    const float value = values.front();
+    values.pop_front();
+    return value;
+}
+
+void ScriptedRandom::queueDigits(const QString &digits)
+{
+    for (const QChar digit : digits) {
+        const int d = QString(digit).toInt(nullptr, 16);
+        values.push_back((float(d) + 0.5f) / 16.0f);
+    }
+}
+
+FormDriver::FormDriver(const QString &digits, const QString &folder)
+{
+    random.queueDigits(digits);
+    const QString programFolder = folder.isNull() ? temporaryFolder.path() : folder;
+    window = std::make_unique<mainForm>(
+        mainForm::Services{random, [] { return clockSeconds; }, programFolder});
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window was not shown");
+}
+
+FormDriver::~FormDriver() = default;
+
+QString FormDriver::caption(const char *controlName) const
+{
+    const QWidget *control = window->findChild<QWidget *>(QLatin1String(controlName));
+    if (!control)
+        qFatal("no control named %s", controlName);
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    qFatal("%s has no caption", controlName);
+}
+
+void FormDriver::click(const char *controlName)
+{
+    auto *button = window->findChild<QAbstractButton *>(QLatin1String(controlName));
+    if (!button)
+        qFatal("no button named %s", controlName);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void FormDriver::chooseOperation(const QString &operation)
+{
+    for (int i = 0; i < 2 && caption("operationButton") != operation; ++i)
+        click("operationButton");
+}

@@ -1,0 +1,13 @@
+#include "ProductIdentity.h"
+
+#include "ProductInfo.h"
+
+#include <QGuiApplication>
+
+void applyProductIdentity()
+{
+    QGuiApplication::setApplicationName(QString::fromLatin1(ProductInfo::name));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(ProductInfo::name));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(ProductInfo::version));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProductInfo::desktopFileName));
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Names the application to Qt: its title (used by message boxes), version and
+// desktop entry.
+void applyProductIdentity();

@@ -1,0 +1,160 @@
+#include "mainForm.h"
+
+#include "AnyNumBase.h"
+#include "Formatting.h"
+#include "MessageBox.h"
+#include "RectangleShape.h"
+#include "Texts.h"
+#include "UnitRandom.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <stdexcept>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The card arithmetic is signed 16-bit; leaving that range is an error, which the
+// card values (0..15, at most 225) never cause.
+std::int16_t checked16(std::int32_t value)
+{
+    if (!std::in_range<std::int16_t>(value))
+        throw std::overflow_error("16-bit overflow in the card arithmetic");
+    return std::int16_t(value);
+}
+
+QCursor handCursor()
+{
+    return QCursor(QPixmap(u":/pictures/hand.xpm"_s), 12, 1);
+}
+
+} // namespace
+
+mainForm::mainForm(Services services, QWidget *parent)
+    : QWidget(parent)
+    , services(std::move(services))
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+
+    // Designer stores whole point sizes only.
+    for (QLabel *label : {ui.binaryLabel, ui.decimalLabel}) {
+        QFont font = label->font();
+        font.setPointSizeF(9.75);
+        label->setFont(font);
+    }
+
+    // Graphical buttons: a face in the button's own colour with a plain raised 3-D
+    // edge, which the classic Windows style draws on every platform.
+    QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s);
+    buttonStyle->setParent(this);
+    for (QPushButton *button : {ui.operationButton, ui.result}) {
+        button->setStyle(buttonStyle);
+        button->setCursor(handCursor());
+    }
+
+    connect(ui.operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
+    connect(ui.result, &QPushButton::clicked, this, &mainForm::resultClick);
+
+    if (const QScreen *screen = this->screen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 screen->availableGeometry())
+                 .topLeft());
+    ui.operationButton->setFocus();
+
+    Load();
+}
+
+mainForm::~mainForm() = default;
+
+void mainForm::closeEvent(QCloseEvent *event)
+{
+    Unload();
+    event->accept();
+}
+
+void mainForm::Load()
+{
+    ui.appInfo->setText(infoText());
+    services.random.seed(services.timeOfDay());
+    MyNumber = std::make_unique<AnyNumBase>();
+    ui.operationButton->setText(u"+"_s);
+    DealNewCard();
+    OpenTipsFile();
+}
+
+void mainForm::operationButtonClick()
+{
+    if (ui.operationButton->text() == u"+")
+        ui.operationButton->setText(u"x"_s);
+    else
+        ui.operationButton->setText(u"+"_s);
+    DealNewCard();
+}
+
+void mainForm::resultClick()
+{
+    if (!ui.result->text().isEmpty())
+        DealNewCard();
+    else
+        RevealAnswer();
+}
+
+void mainForm::Unload()
+{
+    MyNumber.reset();
+    showMessage(this, farewellText());
+}
+
+void mainForm::DealNewCard()
+{
+    ui.number1->setText(RandomHexDigit());
+    ui.number2->setText(RandomHexDigit());
+    ui.result->setText(QString());
+    ui.binaryResult->setText(QString());
+    ui.decimalResult->setText(QString());
+}
+
+void mainForm::RevealAnswer()
+{
+    const bool adding = ui.operationButton->text() == u"+";
+    const std::int16_t a = ReadCardDigit(ui.number1);
+    const std::int16_t b = ReadCardDigit(ui.number2);
+    const std::int16_t answer = adding ? checked16(a + b) : checked16(a * b);
+    ui.result->setText(hexText(answer));
+
+    // Both answer labels come from the text on the button, each by its own conversion.
+    MyNumber->setHexNum(ui.result->text());
+    ui.binaryResult->setText(MyNumber->BinNum());
+    MyNumber->setHexNum(ui.result->text());
+    ui.decimalResult->setText(decimalText(MyNumber->DeciNum()));
+
+    ShowNextTip();
+}
+
+QString mainForm::RandomHexDigit()
+{
+    const float r = services.random.next();
+    return hexText(integerPart(16.0f * r));
+}
+
+std::int16_t mainForm::ReadCardDigit(const QLabel *digitLabel)
+{
+    MyNumber->setHexNum(digitLabel->text());
+    return checked16(MyNumber->DeciNum());
+}
+
+void mainForm::OpenTipsFile()
+{
+}
+
+void mainForm::ShowNextTip()
+{
+}

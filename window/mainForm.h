@@ -1,0 +1,68 @@
+#pragma once
+
+// The flash-card window.
+//
+// How a click flows: each button's clicked() signal reaches one handler. The handler
+// reads the captions back to decide what to do, because the card lives only in the
+// captions of number1, number2, operationButton and result:
+//   operationButton -> operationButtonClick: toggle "+"/"x", DealNewCard.
+//   result          -> resultClick: an answer is shown -> DealNewCard;
+//                      empty -> RevealAnswer: ReadCardDigit twice, 16-bit arithmetic,
+//                      the answer's text on result, converted through MyNumber into
+//                      the binary and decimal labels, then ShowNextTip.
+// Load runs once from the constructor, before the window is shown; Unload runs from
+// closeEvent and never refuses the close.
+
+#include "ui_mainForm.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class AnyNumBase;
+class QCloseEvent;
+class QLabel;
+class RandomSource;
+
+class mainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the window takes from outside, so a test can fix the card sequence and the
+    // folder that the tips come from.
+    struct Services
+    {
+        RandomSource &random;
+        std::function<float()> timeOfDay;
+        QString programFolder;
+    };
+
+    explicit mainForm(Services services, QWidget *parent = nullptr);
+    ~mainForm() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The four handlers.
+    void Load();
+    void operationButtonClick();
+    void resultClick();
+    void Unload();
+
+    // The routines they share.
+    void DealNewCard();
+    void RevealAnswer();
+    QString RandomHexDigit();
+    std::int16_t ReadCardDigit(const QLabel *digitLabel);
+    void OpenTipsFile();
+    void ShowNextTip();
+
+    Ui::mainForm ui;
+    Services services;
+    std::unique_ptr<AnyNumBase> MyNumber;
+};
