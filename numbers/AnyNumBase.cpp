@@ -11,23 +11,33 @@
 
 namespace {
 
-struct DigitEntry
-{
+struct DigitEntry {
     const char *key;
     std::int32_t value;
     const char *bits;
 };
 
 constexpr std::array<DigitEntry, 16> digitTable{{
-    {"0", 0, "0000"},  {"1", 1, "0001"},  {"2", 2, "0010"},  {"3", 3, "0011"},
-    {"4", 4, "0100"},  {"5", 5, "0101"},  {"6", 6, "0110"},  {"7", 7, "0111"},
-    {"8", 8, "1000"},  {"9", 9, "1001"},  {"A", 10, "1010"}, {"B", 11, "1011"},
-    {"C", 12, "1100"}, {"D", 13, "1101"}, {"E", 14, "1110"}, {"F", 15, "1111"},
+    {"0", 0, "0000"},
+    {"1", 1, "0001"},
+    {"2", 2, "0010"},
+    {"3", 3, "0011"},
+    {"4", 4, "0100"},
+    {"5", 5, "0101"},
+    {"6", 6, "0110"},
+    {"7", 7, "0111"},
+    {"8", 8, "1000"},
+    {"9", 9, "1001"},
+    {"A", 10, "1010"},
+    {"B", 11, "1011"},
+    {"C", 12, "1100"},
+    {"D", 13, "1101"},
+    {"E", 14, "1110"},
+    {"F", 15, "1111"},
 }};
 
 // The whole text is compared, so "1A" or "" match no key.
-const DigitEntry *lookUpDigit(const QString &digit)
-{
+const DigitEntry *lookUpDigit(const QString &digit) {
     const QString key = digit.toUpper();
     for (const DigitEntry &entry : digitTable) {
         if (key == QLatin1String(entry.key))
@@ -36,36 +46,30 @@ const DigitEntry *lookUpDigit(const QString &digit)
     return nullptr;
 }
 
-std::string failureAt(const char *property, std::int32_t position, const char *what)
-{
+std::string failureAt(const char *property, std::int32_t position, const char *what) {
     return std::string(property) + ": " + what + " at character " + std::to_string(position);
 }
 
 } // namespace
 
-std::int32_t AnyNumBase::DeciNum() const
-{
+std::int32_t AnyNumBase::DeciNum() const {
     return value;
 }
 
-void AnyNumBase::setDeciNum(std::int32_t DecNumber)
-{
+void AnyNumBase::setDeciNum(std::int32_t DecNumber) {
     value = DecNumber;
 }
 
-QString AnyNumBase::HexNum() const
-{
+QString AnyNumBase::HexNum() const {
     return hexText(value);
 }
 
-void AnyNumBase::setHexNum(const QString &HexNumber)
-{
+void AnyNumBase::setHexNum(const QString &HexNumber) {
     readPositional(HexNumber, 16.0, "HexNum",
                    [](const QString &character, std::int32_t) { return HexDigitToNum(character); });
 }
 
-QString AnyNumBase::BinNum() const
-{
+QString AnyNumBase::BinNum() const {
     const QString hex = HexNum();
     QString binary;
     for (std::int32_t i = 1; i <= hex.size(); ++i)
@@ -73,8 +77,7 @@ QString AnyNumBase::BinNum() const
     return binary;
 }
 
-void AnyNumBase::setBinNum(const QString &BinNumber)
-{
+void AnyNumBase::setBinNum(const QString &BinNumber) {
     readPositional(BinNumber, 2.0, "BinNum", [](const QString &character, std::int32_t position) {
         const QChar c = character.front();
         if (c < u'0' || c > u'9')
@@ -83,14 +86,12 @@ void AnyNumBase::setBinNum(const QString &BinNumber)
     });
 }
 
-QString AnyNumBase::HexDigitToBin(const QString &digit)
-{
+QString AnyNumBase::HexDigitToBin(const QString &digit) {
     const DigitEntry *entry = lookUpDigit(digit);
     return entry ? QString::fromLatin1(entry->bits) : QString();
 }
 
-std::int32_t AnyNumBase::HexDigitToNum(const QString &digit)
-{
+std::int32_t AnyNumBase::HexDigitToNum(const QString &digit) {
     const DigitEntry *entry = lookUpDigit(digit);
     return entry ? entry->value : 0;
 }
@@ -99,8 +100,7 @@ std::int32_t AnyNumBase::HexDigitToNum(const QString &digit)
 // exponent past the range of a double fails even when its digit is zero.
 template <typename DigitValue>
 void AnyNumBase::readPositional(const QString &text, double base, const char *property,
-                                DigitValue digitValue)
-{
+                                DigitValue digitValue) {
     value = 0;
     const auto n = std::int32_t(text.size());
     for (std::int32_t i = n; i >= 1; --i) {

@@ -13,9 +13,8 @@
 //   std::overflow_error   a term or the sum leaves the 32-bit range;
 //   std::range_error      the power or the product is no longer a finite double;
 //   std::invalid_argument a BinNum character that is not a decimal digit.
-class AnyNumBase
-{
-public:
+class AnyNumBase {
+  public:
     std::int32_t DeciNum() const;
     void setDeciNum(std::int32_t DecNumber);
 
@@ -25,7 +24,7 @@ public:
     QString HexNum() const;
     void setHexNum(const QString &HexNumber);
 
-private:
+  private:
     static QString HexDigitToBin(const QString &digit);
     static std::int32_t HexDigitToNum(const QString &digit);
 

@@ -2,7 +2,6 @@
 
 #include <QTime>
 
-float secondsSinceMidnight()
-{
+float secondsSinceMidnight() {
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-QString programFolder()
-{
+QString programFolder() {
     return QCoreApplication::applicationDirPath();
 }

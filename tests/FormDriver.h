@@ -11,9 +11,8 @@
 #include <vector>
 
 // A generator that plays back the values a test queues, and remembers its seeds.
-class ScriptedRandom final : public RandomSource
-{
-public:
+class ScriptedRandom final : public RandomSource {
+  public:
     void seed(float seed) override { seeds.push_back(seed); }
     float next() override;
 
@@ -26,13 +25,14 @@ public:
 
 // A shown mainForm whose cards come from a ScriptedRandom and whose program folder is
 // a fresh temporary folder; controls are reached by name, as a user finds them.
-class FormDriver
-{
-public:
+class FormDriver {
+  public:
     static constexpr float clockSeconds = 45296.75f; // 12:34:56.75
 
-    // The digits of the cards to deal, the first card's at Load.
-    explicit FormDriver(const QString &digits = QString(), const QString &folder = QString());
+    // The digits of the cards to deal, the first card's at Load; the program folder
+    // (a fresh temporary one by default); how the window opens files for input.
+    explicit FormDriver(const QString &digits = QString(), const QString &folder = QString(),
+                        TextFiles::Opener openForInput = TextFiles::openFile);
     ~FormDriver();
 
     mainForm &form() { return *window; }
@@ -42,9 +42,12 @@ public:
     // Clicks operationButton until it shows the wanted operation; each click deals.
     void chooseOperation(const QString &operation);
 
+    // Deals if an answer is shown, then reveals; gives the tip shown afterwards.
+    QString revealTip();
+
     ScriptedRandom random;
     QTemporaryDir temporaryFolder;
 
-private:
+  private:
     std::unique_ptr<mainForm> window;
 };

@@ -9,4 +9,3 @@ QString infoText();
 
 // The donation message shown on closing.
 QString farewellText();
-

@@ -19,17 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int tipsFileNumber = 1;
+
 // The card arithmetic is signed 16-bit; leaving that range is an error, which the
 // card values (0..15, at most 225) never cause.
-std::int16_t checked16(std::int32_t value)
-{
+std::int16_t checked16(std::int32_t value) {
     if (!std::in_range<std::int16_t>(value))
         throw std::overflow_error("16-bit overflow in the card arithmetic");
     return std::int16_t(value);
 }
 
-QCursor handCursor()
-{
+QCursor handCursor() {
     return QCursor(QPixmap(u":/pictures/hand.xpm"_s), 12, 1);
 }
 
@@ -38,11 +38,11 @@ QCursor handCursor()
 mainForm::mainForm(Services services, QWidget *parent)
     : QWidget(parent)
     , services(std::move(services))
-{
+    , files(this->services.openForInput) {
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     // Designer stores whole point sizes only.
     for (QLabel *label : {ui.binaryLabel, ui.decimalLabel}) {
@@ -74,14 +74,12 @@ mainForm::mainForm(Services services, QWidget *parent)
 
 mainForm::~mainForm() = default;
 
-void mainForm::closeEvent(QCloseEvent *event)
-{
+void mainForm::closeEvent(QCloseEvent *event) {
     Unload();
     event->accept();
 }
 
-void mainForm::Load()
-{
+void mainForm::Load() {
     ui.appInfo->setText(infoText());
     services.random.seed(services.timeOfDay());
     MyNumber = std::make_unique<AnyNumBase>();
@@ -90,8 +88,7 @@ void mainForm::Load()
     OpenTipsFile();
 }
 
-void mainForm::operationButtonClick()
-{
+void mainForm::operationButtonClick() {
     if (ui.operationButton->text() == u"+")
         ui.operationButton->setText(u"x"_s);
     else
@@ -99,22 +96,20 @@ void mainForm::operationButtonClick()
     DealNewCard();
 }
 
-void mainForm::resultClick()
-{
+void mainForm::resultClick() {
     if (!ui.result->text().isEmpty())
         DealNewCard();
     else
         RevealAnswer();
 }
 
-void mainForm::Unload()
-{
+void mainForm::Unload() {
     MyNumber.reset();
+    files.closeAll();
     showMessage(this, farewellText());
 }
 
-void mainForm::DealNewCard()
-{
+void mainForm::DealNewCard() {
     ui.number1->setText(RandomHexDigit());
     ui.number2->setText(RandomHexDigit());
     ui.result->setText(QString());
@@ -122,8 +117,7 @@ void mainForm::DealNewCard()
     ui.decimalResult->setText(QString());
 }
 
-void mainForm::RevealAnswer()
-{
+void mainForm::RevealAnswer() {
     const bool adding = ui.operationButton->text() == u"+";
     const std::int16_t a = ReadCardDigit(ui.number1);
     const std::int16_t b = ReadCardDigit(ui.number2);
@@ -139,22 +133,45 @@ void mainForm::RevealAnswer()
     ShowNextTip();
 }
 
-QString mainForm::RandomHexDigit()
-{
+QString mainForm::RandomHexDigit() {
     const float r = services.random.next();
     return hexText(integerPart(16.0f * r));
 }
 
-std::int16_t mainForm::ReadCardDigit(const QLabel *digitLabel)
-{
+std::int16_t mainForm::ReadCardDigit(const QLabel *digitLabel) {
     MyNumber->setHexNum(digitLabel->text());
     return checked16(MyNumber->DeciNum());
 }
 
-void mainForm::OpenTipsFile()
-{
+QString mainForm::tipsPath() const {
+    return services.programFolder + u"/tips.txt"_s;
 }
 
-void mainForm::ShowNextTip()
-{
+void mainForm::OpenTipsFile() {
+    if (!isOrdinaryFile(tipsPath()))
+        return;
+    files.open(tipsFileNumber, tipsPath());
+}
+
+void mainForm::ShowNextTip() {
+    if (!isOrdinaryFile(tipsPath()))
+        return;
+    // Not open: the file appeared after Load, or failed to open or read before. Open it
+    // now and go on as though it had been opened at Load.
+    if (!files.isOpen(tipsFileNumber) && !files.open(tipsFileNumber, tipsPath()))
+        return;
+
+    if (files.atEnd(tipsFileNumber)) {
+        files.close(tipsFileNumber);
+        files.open(tipsFileNumber, tipsPath());
+        ui.tip->setText(QString());
+        return;
+    }
+    const std::optional<QString> line = files.readLine(tipsFileNumber);
+    if (!line) {
+        // Unreadable: the tip keeps its text and the next reveal starts afresh.
+        files.close(tipsFileNumber);
+        return;
+    }
+    ui.tip->setText(u"Tip: "_s + *line);
 }

@@ -11,8 +11,10 @@
 //                      the answer's text on result, converted through MyNumber into
 //                      the binary and decimal labels, then ShowNextTip.
 // Load runs once from the constructor, before the window is shown; Unload runs from
-// closeEvent and never refuses the close.
+// closeEvent and never refuses the close. The tips file is file number 1 of the
+// window's TextFiles, open from Load (when the file exists) to Unload.
 
+#include "TextFiles.h"
 #include "ui_mainForm.h"
 
 #include <QString>
@@ -27,27 +29,26 @@ class QCloseEvent;
 class QLabel;
 class RandomSource;
 
-class mainForm : public QWidget
-{
+class mainForm : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // What the window takes from outside, so a test can fix the card sequence and the
     // folder that the tips come from.
-    struct Services
-    {
+    struct Services {
         RandomSource &random;
         std::function<float()> timeOfDay;
         QString programFolder;
+        TextFiles::Opener openForInput = TextFiles::openFile;
     };
 
     explicit mainForm(Services services, QWidget *parent = nullptr);
     ~mainForm() override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     // The four handlers.
     void Load();
     void operationButtonClick();
@@ -61,8 +62,10 @@ private:
     std::int16_t ReadCardDigit(const QLabel *digitLabel);
     void OpenTipsFile();
     void ShowNextTip();
+    QString tipsPath() const;
 
     Ui::mainForm ui;
     Services services;
     std::unique_ptr<AnyNumBase> MyNumber;
+    TextFiles files;
 };

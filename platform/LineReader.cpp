@@ -1,0 +1,144 @@
+#include "LineReader.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+constexpr qint64 chunkSize = 64 * 1024;
+constexpr char16_t carriageReturn = u'\r';
+constexpr char16_t lineFeed = u'\n';
+
+// Keeps a byte-order mark inside a line as the character it is.
+constexpr auto lineFlags = QStringConverter::Flag::ConvertInitialBom;
+
+QString cutToLength(QString text, qsizetype length) {
+    if (text.size() > length) {
+        text.truncate(length);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+LineReader::LineReader(std::unique_ptr<QIODevice> device)
+    : device(std::move(device)) {
+    ensure(3);
+    if (buffer.startsWith("\xEF\xBB\xBF")) {
+        pos = 3;
+    } else if (buffer.startsWith("\xFF\xFE")) {
+        encoding = Encoding::Utf16LE;
+        unitSize = 2;
+        pos = 2;
+    } else if (buffer.startsWith("\xFE\xFF")) {
+        encoding = Encoding::Utf16BE;
+        unitSize = 2;
+        pos = 2;
+    }
+}
+
+LineReader::~LineReader() = default;
+
+bool LineReader::atEnd() {
+    return !failed && !ensure(1);
+}
+
+std::optional<QString> LineReader::readLine() {
+    // Enough bytes for maxLineLength units in any of the encodings.
+    const qsizetype byteLimit = unitSize == 2 ? 2 * maxLineLength : 3 * maxLineLength;
+    QByteArray line;
+    bool cut = false;
+    for (;;) {
+        if (!ensure(unitSize)) {
+            if (failed)
+                return std::nullopt;
+            line.append(buffer.mid(pos)); // a stray odd byte at the end of UTF-16 text
+            pos = buffer.size();
+            break;
+        }
+        const qsizetype end = findLineEnd();
+        const qsizetype whole = (buffer.size() - pos) / unitSize * unitSize;
+        const qsizetype stop = end >= 0 ? end : pos + whole;
+        const qsizetype room = byteLimit - line.size();
+        if (stop - pos > room)
+            cut = true;
+        line.append(buffer.constData() + pos, std::min(stop - pos, room));
+        pos = stop;
+        if (end >= 0) {
+            const bool cr = unitAt(pos) == carriageReturn;
+            pos += unitSize;
+            if (cr && ensure(unitSize) && unitAt(pos) == lineFeed)
+                pos += unitSize;
+            if (failed)
+                return std::nullopt;
+            break;
+        }
+    }
+    return cutToLength(decode(line, cut), maxLineLength);
+}
+
+bool LineReader::fill() {
+    if (failed || !device)
+        return false;
+    buffer.remove(0, pos);
+    pos = 0;
+    const qsizetype old = buffer.size();
+    buffer.resize(old + chunkSize);
+    const qint64 got = device->read(buffer.data() + old, chunkSize);
+    buffer.resize(old + std::max<qint64>(got, 0));
+    failed = got < 0;
+    return got > 0;
+}
+
+bool LineReader::ensure(qsizetype bytes) {
+    while (buffer.size() - pos < bytes) {
+        if (!fill())
+            return false;
+    }
+    return true;
+}
+
+char16_t LineReader::unitAt(qsizetype index) const {
+    const auto byte = [this](qsizetype i) { return char16_t(quint8(buffer.at(i))); };
+    switch (encoding) {
+    case Encoding::Utf16LE:
+        return char16_t(byte(index) | byte(index + 1) << 8);
+    case Encoding::Utf16BE:
+        return char16_t(byte(index) << 8 | byte(index + 1));
+    case Encoding::Utf8OrWindows1252:
+        break;
+    }
+    return byte(index);
+}
+
+qsizetype LineReader::findLineEnd() const {
+    for (qsizetype i = pos; i + unitSize <= buffer.size(); i += unitSize) {
+        const char16_t unit = unitAt(i);
+        if (unit == carriageReturn || unit == lineFeed)
+            return i;
+    }
+    return -1;
+}
+
+QString LineReader::decode(const QByteArray &bytes, bool cut) const {
+    // A line cut short may end inside a character: a stateful decoder leaves that
+    // unfinished character out instead of calling the line invalid.
+    const auto flags = cut ? lineFlags : lineFlags | QStringConverter::Flag::Stateless;
+    switch (encoding) {
+    case Encoding::Utf16LE:
+        return QStringDecoder(QStringConverter::Utf16LE, flags).decode(bytes);
+    case Encoding::Utf16BE:
+        return QStringDecoder(QStringConverter::Utf16BE, flags).decode(bytes);
+    case Encoding::Utf8OrWindows1252:
+        break;
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, flags);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252");
+    if (windows1252.isValid())
+        return windows1252.decode(bytes);
+    return QString::fromLatin1(bytes);
+}

@@ -1,0 +1,131 @@
+#include "FormDriver.h"
+#include "ProductIdentity.h"
+#include "ProductInfo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the farewell box showed, read while it was open.
+struct ShownBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QPushButton *defaultButton = nullptr;
+    QAbstractButton *okButton = nullptr;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool windowStillVisible = false;
+};
+
+// Watches for a message box, notes what it shows and clicks its OK button.
+void answerNextMessageBox(ShownBox &shown, const QWidget *window) {
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &shown, window] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        shown.seen = true;
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        shown.buttons = box->standardButtons();
+        shown.defaultButton = box->defaultButton();
+        shown.okButton = box->button(QMessageBox::Ok);
+        shown.icon = box->icon();
+        shown.modality = box->windowModality();
+        shown.windowStillVisible = window->isVisible();
+        QTest::mouseClick(shown.okButton, Qt::LeftButton);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestFarewell : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { applyProductIdentity(); }
+
+    void infoTextShowsVersionAboveCopyright();
+
+    void closingShowsTheFarewellAndCloses_data();
+    void closingShowsTheFarewellAndCloses();
+};
+
+void TestFarewell::infoTextShowsVersionAboveCopyright() {
+    FormDriver driver;
+    const QStringList lines = driver.caption("appInfo").split(u"\r\n"_s);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], u"Zorvantile version 1.0."_s);
+    QVERIFY(lines[1].contains(QLatin1String(ProductInfo::copyrightYear)));
+    QVERIFY(lines[1].contains(QLatin1String(ProductInfo::maker)));
+}
+
+void TestFarewell::closingShowsTheFarewellAndCloses_data() {
+    QTest::addColumn<bool>("withTips");
+    QTest::addColumn<int>("clicksOnResult");
+
+    QTest::newRow("at once, no tips file") << false << 0;
+    QTest::newRow("at once, with tips file") << true << 0;
+    QTest::newRow("answer shown, with tips file") << true << 1;
+    QTest::newRow("after a deal, with tips file") << true << 2;
+}
+
+void TestFarewell::closingShowsTheFarewellAndCloses() {
+    QFETCH(bool, withTips);
+    QFETCH(int, clicksOnResult);
+
+    QTemporaryDir folder;
+    if (withTips) {
+        QFile tips(folder.filePath(u"tips.txt"_s));
+        QVERIFY(tips.open(QIODevice::WriteOnly));
+        tips.write("one\ntwo\n");
+    }
+    QList<QPointer<QIODevice>> opened;
+    FormDriver driver(QString(), folder.path(), [&opened](const QString &path) {
+        std::unique_ptr<QIODevice> file = TextFiles::openFile(path);
+        opened << file.get();
+        return file;
+    });
+    QCOMPARE(opened.size(), withTips ? 1 : 0);
+    for (int i = 0; i < clicksOnResult; ++i)
+        driver.click("result");
+
+    ShownBox shown;
+    answerNextMessageBox(shown, &driver.form());
+    QVERIFY(driver.form().close()); // the close is never refused
+
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.title, u"Zorvantile"_s);
+    QCOMPARE(shown.text,
+             u"Hopefully you found this program to be useful.  If you would like to donate, "
+             "please visit https://zorvantile.example.org and click the 'donate' button.  "
+             "Donations help fund the tools and caffeinated beverages used to created tools "
+             "like this.  Thank you."_s);
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(static_cast<QAbstractButton *>(shown.defaultButton), shown.okButton);
+    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.modality, Qt::ApplicationModal);
+    QVERIFY(shown.windowStillVisible); // the window goes only after the box
+
+    QVERIFY(!driver.form().isVisible());
+    for (const QPointer<QIODevice> &file : opened)
+        QVERIFY2(file.isNull(), "every file is closed on closing");
+}
+
+QTEST_MAIN(TestFarewell)
+#include "tst_farewell.moc"

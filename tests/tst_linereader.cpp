@@ -1,0 +1,136 @@
+#include "LineReader.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every line the reader gives before it reports the end.
+QStringList readAll(const QByteArray &bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    LineReader reader(std::move(buffer));
+    QStringList lines;
+    while (!reader.atEnd()) {
+        const std::optional<QString> line = reader.readLine();
+        if (!line)
+            qFatal("a buffer never fails to read");
+        lines << *line;
+    }
+    return lines;
+}
+
+QByteArray utf16(const QString &text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+    }
+    return bytes;
+}
+
+// A device that gives its bytes and then fails.
+class BreakingDevice : public QIODevice {
+  public:
+    explicit BreakingDevice(QByteArray bytes)
+        : bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        if (bytes.isEmpty())
+            return -1;
+        const qint64 n = std::min<qint64>(maxSize, bytes.size());
+        memcpy(data, bytes.constData(), size_t(n));
+        bytes.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+  private:
+    QByteArray bytes;
+};
+
+} // namespace
+
+class TestLineReader : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void lines_data();
+    void lines();
+    void longLineIsCutAndTheRestSkipped();
+    void readErrorIsReported();
+};
+
+void TestLineReader::lines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no bytes") << QByteArray() << QStringList();
+    QTest::newRow("one ending only") << "\r\n"_ba << QStringList{u""_s};
+    QTest::newRow("CR LF, ending at the end") << "a\r\nb\r\n"_ba << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("no ending at the end") << "a\r\nb"_ba << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("LF") << "a\nb\n"_ba << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lone CR") << "a\rb\r"_ba << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("LF CR is two endings") << "a\n\rb"_ba << QStringList{u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("empty line") << "a\r\n\r\nb"_ba << QStringList{u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("spaces kept") << "  a b  \r\n"_ba << QStringList{u"  a b  "_s};
+    QTest::newRow("NUL and control characters stay in the line") << QByteArray("a\0b\x1A"
+                                                                               "c\nd",
+                                                                               7)
+                                                                 << QStringList{u"a\0b\x1A"
+                                                                                "c"_s,
+                                                                                u"d"_s};
+    QTest::newRow("UTF-8") << "caf\xC3\xA9 \xE2\x82\xAC\n"_ba << QStringList{u"café €"_s};
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBFx\ny"_ba << QStringList{u"x"_s, u"y"_s};
+    QTest::newRow("BOM alone") << "\xEF\xBB\xBF"_ba << QStringList();
+    QTest::newRow("Windows-1252 line among UTF-8 lines")
+        << "\xC3\xA9\ncaf\xE9 \x80\n"_ba << QStringList{u"é"_s, u"café €"_s};
+    QTest::newRow("UTF-16 LE") << utf16(u"x\u20AC\r\ny\rz"_s, true)
+                               << QStringList{u"x€"_s, u"y"_s, u"z"_s};
+    QTest::newRow("UTF-16 BE") << utf16(u"x\u20AC\r\ny\n"_s, false) << QStringList{u"x€"_s, u"y"_s};
+    QTest::newRow("UTF-16 character 0x0D0A is no ending")
+        << utf16(u"\u0D0A\u0A0D"_s, true) << QStringList{u"\u0D0A\u0A0D"_s};
+    QTest::newRow("HTML stays text")
+        << "<b>F</b> & <img src=\"x\">"_ba << QStringList{u"<b>F</b> & <img src=\"x\">"_s};
+}
+
+void TestLineReader::lines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(readAll(bytes), expected);
+}
+
+void TestLineReader::longLineIsCutAndTheRestSkipped() {
+    const qsizetype limit = LineReader::maxLineLength;
+    // Multi-byte characters all the way, so the cut falls inside the byte stream.
+    QByteArray bytes;
+    for (qsizetype i = 0; i < limit + 1000; ++i)
+        bytes += "\xC3\xA9";
+    bytes += "\nnext\n";
+    bytes += QByteArray(3 * limit, 'x') + "\r\nlast";
+
+    const QStringList lines = readAll(bytes);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QString(limit, u'é'));
+    QCOMPARE(lines[1], u"next"_s);
+    QCOMPARE(lines[2], QString(limit, u'x'));
+    QCOMPARE(lines[3], u"last"_s);
+}
+
+void TestLineReader::readErrorIsReported() {
+    LineReader reader(std::make_unique<BreakingDevice>("one\ntw"_ba));
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::optional<QString>(u"one"_s));
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestLineReader)
+#include "tst_linereader.moc"
