@@ -71,7 +71,7 @@ void TestFarewell::infoTextShowsVersionAboveCopyright() {
     const QStringList lines = driver.caption("appInfo").split(u"\r\n"_s);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], u"Zorvantile version 1.0."_s);
-    QVERIFY(lines[1].contains(QLatin1String(ProductInfo::copyrightYear)));
+    QVERIFY(lines[1].contains(u"2026"_s));
     QVERIFY(lines[1].contains(QLatin1String(ProductInfo::maker)));
 }
 

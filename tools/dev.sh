@@ -16,8 +16,14 @@ packages=(
     cmake make g++ pkgconf              # the build
     qt6-base-dev qt6-base-dev-tools     # Qt Widgets, QtTest, moc, uic, rcc
     fonts-liberation2                   # metric-compatible Arial for the window's fonts
-    xvfb xauth                          # a real X server for the tests of the look
 )
+if [[ $mode == test ]]; then
+    packages+=(
+        xvfb xauth                      # a real X server for the tests of the look
+        python3 gcc-mingw-w64-i686 icoutils # the executable's Windows resources
+        desktop-file-utils appstream dpkg-dev file # the desktop entry and the .deb
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

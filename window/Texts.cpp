@@ -5,9 +5,9 @@
 using namespace Qt::StringLiterals;
 
 QString infoText() {
-    return u"%1 version %2.\r\nCopyright %3 %4"_s.arg(
-        QLatin1String(ProductInfo::name), QLatin1String(ProductInfo::version),
-        QLatin1String(ProductInfo::copyrightYear), QLatin1String(ProductInfo::maker));
+    return u"%1 version %2.\r\n%3"_s.arg(QLatin1String(ProductInfo::name),
+                                         QLatin1String(ProductInfo::version),
+                                         QLatin1String(ProductInfo::copyright));
 }
 
 QString farewellText() {

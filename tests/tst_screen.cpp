@@ -1,0 +1,93 @@
+// The window as an X server draws it: a screenshot of its client area, read pixel by
+// pixel. Set ZORVANTILE_SCREENSHOT to a path to keep a picture of a revealed card.
+
+#include "FormDriver.h"
+#include "ProductIdentity.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage grab(QWidget &window) {
+    QTest::qWait(200); // let the server finish drawing
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool isBlack(QRgb pixel) {
+    return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
+}
+
+bool isWhite(QRgb pixel) {
+    return pixel == qRgb(255, 255, 255);
+}
+
+} // namespace
+
+class TestScreen : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { applyProductIdentity(); }
+    void clientArea();
+};
+
+void TestScreen::clientArea() {
+    FormDriver driver(u"C5"_s);
+    const QImage shot = grab(driver.form());
+    QCOMPARE(shot.size(), QSize(472, 365));
+
+    for (const QPoint free : {QPoint(260, 100), QPoint(460, 110), QPoint(250, 300)})
+        QVERIFY2(isWhite(shot.pixel(free)), qPrintable(QString::number(shot.pixel(free), 16)));
+
+    // The card's outline, three pixels wide and centred on the rectangle 8, 72, 201, 241,
+    // with white on either side; on the right it is drawn over the equals sign.
+    for (int d = -1; d <= 1; ++d) {
+        QVERIFY(isBlack(shot.pixel(8 + d, 120)));   // left
+        QVERIFY(isBlack(shot.pixel(50, 72 + d)));   // top
+        QVERIFY(isBlack(shot.pixel(208 + d, 100))); // right
+        QVERIFY(isBlack(shot.pixel(208 + d, 200))); // right, over equals
+        QVERIFY(isBlack(shot.pixel(50, 312 + d)));  // bottom
+    }
+    for (const QPoint beside : {QPoint(6, 120), QPoint(10, 120), QPoint(50, 70), QPoint(50, 74),
+                                QPoint(210, 100), QPoint(50, 310), QPoint(50, 314)})
+        QVERIFY2(isWhite(shot.pixel(beside)),
+                 qPrintable(u"%1,%2"_s.arg(beside.x()).arg(beside.y())));
+
+    // The tip's text is green.
+    int greenPixels = 0;
+    for (int y = 8; y < 65; ++y) {
+        for (int x = 8; x < 465; ++x) {
+            const QRgb p = shot.pixel(x, y);
+            greenPixels += qGreen(p) > 90 && qRed(p) < 90 && qBlue(p) < 90;
+        }
+    }
+    QVERIFY2(greenPixels > 200, qPrintable(QString::number(greenPixels)));
+
+    // The icon whole, flush with the right edge, with five white rows below it.
+    QImage icon(32, 32, QImage::Format_RGB32);
+    icon.fill(Qt::white);
+    QPainter(&icon).drawImage(0, 0, QImage(u":/pictures/zorvantile.xpm"_s));
+    QCOMPARE(shot.copy(440, 328, 32, 32), icon);
+    for (int y = 360; y < 365; ++y)
+        QVERIFY(isWhite(shot.pixel(460, y)));
+
+    // A revealed card, for the picture.
+    driver.click("operationButton"); // "x"
+    driver.click("result");
+    driver.random.queueDigits(u"C5"_s);
+    driver.click("result");
+    driver.click("result");
+    const QString keep = qEnvironmentVariable("ZORVANTILE_SCREENSHOT");
+    if (!keep.isEmpty())
+        QVERIFY(grab(driver.form()).save(keep));
+}
+
+QTEST_MAIN(TestScreen)
+#include "tst_screen.moc"
