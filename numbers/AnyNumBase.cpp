@@ -11,13 +11,14 @@
 
 namespace {
 
-struct DigitEntry {
+struct DigitEntry
+{
     const char *key;
     std::int32_t value;
     const char *bits;
 };
 
-constexpr std::array<DigitEntry, 16> digitTable{{
+constexpr std::array<DigitEntry, 16> digitTable {{
     {"0", 0, "0000"},
     {"1", 1, "0001"},
     {"2", 2, "0010"},
@@ -37,7 +38,8 @@ constexpr std::array<DigitEntry, 16> digitTable{{
 }};
 
 // The whole text is compared, so "1A" or "" match no key.
-const DigitEntry *lookUpDigit(const QString &digit) {
+const DigitEntry *lookUpDigit(const QString &digit)
+{
     const QString key = digit.toUpper();
     for (const DigitEntry &entry : digitTable) {
         if (key == QLatin1String(entry.key))
@@ -46,30 +48,36 @@ const DigitEntry *lookUpDigit(const QString &digit) {
     return nullptr;
 }
 
-std::string failureAt(const char *property, std::int32_t position, const char *what) {
+std::string failureAt(const char *property, std::int32_t position, const char *what)
+{
     return std::string(property) + ": " + what + " at character " + std::to_string(position);
 }
 
 } // namespace
 
-std::int32_t AnyNumBase::DeciNum() const {
+std::int32_t AnyNumBase::DeciNum() const
+{
     return value;
 }
 
-void AnyNumBase::setDeciNum(std::int32_t DecNumber) {
+void AnyNumBase::setDeciNum(std::int32_t DecNumber)
+{
     value = DecNumber;
 }
 
-QString AnyNumBase::HexNum() const {
+QString AnyNumBase::HexNum() const
+{
     return hexText(value);
 }
 
-void AnyNumBase::setHexNum(const QString &HexNumber) {
+void AnyNumBase::setHexNum(const QString &HexNumber)
+{
     readPositional(HexNumber, 16.0, "HexNum",
                    [](const QString &character, std::int32_t) { return HexDigitToNum(character); });
 }
 
-QString AnyNumBase::BinNum() const {
+QString AnyNumBase::BinNum() const
+{
     const QString hex = HexNum();
     QString binary;
     for (std::int32_t i = 1; i <= hex.size(); ++i)
@@ -77,7 +85,8 @@ QString AnyNumBase::BinNum() const {
     return binary;
 }
 
-void AnyNumBase::setBinNum(const QString &BinNumber) {
+void AnyNumBase::setBinNum(const QString &BinNumber)
+{
     readPositional(BinNumber, 2.0, "BinNum", [](const QString &character, std::int32_t position) {
         const QChar c = character.front();
         if (c < u'0' || c > u'9')
@@ -86,21 +95,24 @@ void AnyNumBase::setBinNum(const QString &BinNumber) {
     });
 }
 
-QString AnyNumBase::HexDigitToBin(const QString &digit) {
+QString AnyNumBase::HexDigitToBin(const QString &digit)
+{
     const DigitEntry *entry = lookUpDigit(digit);
     return entry ? QString::fromLatin1(entry->bits) : QString();
 }
 
-std::int32_t AnyNumBase::HexDigitToNum(const QString &digit) {
+std::int32_t AnyNumBase::HexDigitToNum(const QString &digit)
+{
     const DigitEntry *entry = lookUpDigit(digit);
     return entry ? entry->value : 0;
 }
 
 // Each power is computed in double precision per character, so a position with an
 // exponent past the range of a double fails even when its digit is zero.
-template <typename DigitValue>
+template<typename DigitValue>
 void AnyNumBase::readPositional(const QString &text, double base, const char *property,
-                                DigitValue digitValue) {
+                                DigitValue digitValue)
+{
     value = 0;
     const auto n = std::int32_t(text.size());
     for (std::int32_t i = n; i >= 1; --i) {

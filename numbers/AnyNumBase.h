@@ -13,8 +13,9 @@
 //   std::overflow_error   a term or the sum leaves the 32-bit range;
 //   std::range_error      the power or the product is no longer a finite double;
 //   std::invalid_argument a BinNum character that is not a decimal digit.
-class AnyNumBase {
-  public:
+class AnyNumBase
+{
+public:
     std::int32_t DeciNum() const;
     void setDeciNum(std::int32_t DecNumber);
 
@@ -24,11 +25,11 @@ class AnyNumBase {
     QString HexNum() const;
     void setHexNum(const QString &HexNumber);
 
-  private:
+private:
     static QString HexDigitToBin(const QString &digit);
     static std::int32_t HexDigitToNum(const QString &digit);
 
-    template <typename DigitValue>
+    template<typename DigitValue>
     void readPositional(const QString &text, double base, const char *property,
                         DigitValue digitValue);
 

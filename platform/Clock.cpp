@@ -2,6 +2,7 @@
 
 #include <QTime>
 
-float secondsSinceMidnight() {
+float secondsSinceMidnight()
+{
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
-QString hexText(std::int32_t value) {
+QString hexText(std::int32_t value)
+{
     return QString::number(std::uint32_t(value), 16).toUpper();
 }
 
-QString decimalText(std::int32_t value) {
+QString decimalText(std::int32_t value)
+{
     return QString::number(value);
 }
 
-std::int32_t integerPart(float x) {
+std::int32_t integerPart(float x)
+{
     return std::int32_t(std::floor(x));
 }

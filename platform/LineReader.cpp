@@ -11,7 +11,8 @@ constexpr char16_t lineFeed = u'\n';
 // Keeps a byte-order mark inside a line as the character it is.
 constexpr auto lineFlags = QStringConverter::Flag::ConvertInitialBom;
 
-QString cutToLength(QString text, qsizetype length) {
+QString cutToLength(QString text, qsizetype length)
+{
     if (text.size() > length) {
         text.truncate(length);
         if (text.back().isHighSurrogate())
@@ -23,7 +24,8 @@ QString cutToLength(QString text, qsizetype length) {
 } // namespace
 
 LineReader::LineReader(std::unique_ptr<QIODevice> device)
-    : device(std::move(device)) {
+    : device(std::move(device))
+{
     ensure(3);
     if (buffer.startsWith("\xEF\xBB\xBF")) {
         pos = 3;
@@ -40,11 +42,13 @@ LineReader::LineReader(std::unique_ptr<QIODevice> device)
 
 LineReader::~LineReader() = default;
 
-bool LineReader::atEnd() {
+bool LineReader::atEnd()
+{
     return !failed && !ensure(1);
 }
 
-std::optional<QString> LineReader::readLine() {
+std::optional<QString> LineReader::readLine()
+{
     // Enough bytes for maxLineLength units in any of the encodings.
     const qsizetype byteLimit = unitSize == 2 ? 2 * maxLineLength : 3 * maxLineLength;
     QByteArray line;
@@ -78,7 +82,8 @@ std::optional<QString> LineReader::readLine() {
     return cutToLength(decode(line, cut), maxLineLength);
 }
 
-bool LineReader::fill() {
+bool LineReader::fill()
+{
     if (failed || !device)
         return false;
     buffer.remove(0, pos);
@@ -91,7 +96,8 @@ bool LineReader::fill() {
     return got > 0;
 }
 
-bool LineReader::ensure(qsizetype bytes) {
+bool LineReader::ensure(qsizetype bytes)
+{
     while (buffer.size() - pos < bytes) {
         if (!fill())
             return false;
@@ -99,7 +105,8 @@ bool LineReader::ensure(qsizetype bytes) {
     return true;
 }
 
-char16_t LineReader::unitAt(qsizetype index) const {
+char16_t LineReader::unitAt(qsizetype index) const
+{
     const auto byte = [this](qsizetype i) { return char16_t(quint8(buffer.at(i))); };
     switch (encoding) {
     case Encoding::Utf16LE:
@@ -112,7 +119,8 @@ char16_t LineReader::unitAt(qsizetype index) const {
     return byte(index);
 }
 
-qsizetype LineReader::findLineEnd() const {
+qsizetype LineReader::findLineEnd() const
+{
     for (qsizetype i = pos; i + unitSize <= buffer.size(); i += unitSize) {
         const char16_t unit = unitAt(i);
         if (unit == carriageReturn || unit == lineFeed)
@@ -121,7 +129,8 @@ qsizetype LineReader::findLineEnd() const {
     return -1;
 }
 
-QString LineReader::decode(const QByteArray &bytes, bool cut) const {
+QString LineReader::decode(const QByteArray &bytes, bool cut) const
+{
     // A line cut short may end inside a character: a stateful decoder leaves that
     // unfinished character out instead of calling the line invalid.
     const auto flags = cut ? lineFlags : lineFlags | QStringConverter::Flag::Stateless;

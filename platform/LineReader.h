@@ -15,8 +15,9 @@
 // part of the line, and an ending after the last line makes no further line. Every
 // other character, NUL included, belongs to its line. A line longer than
 // maxLineLength UTF-16 units is cut there and the rest of it is skipped unread.
-class LineReader {
-  public:
+class LineReader
+{
+public:
     static constexpr qsizetype maxLineLength = 65536;
 
     explicit LineReader(std::unique_ptr<QIODevice> device);
@@ -28,7 +29,7 @@ class LineReader {
     // The next line without its ending, or nothing when the device failed to read.
     std::optional<QString> readLine();
 
-  private:
+private:
     enum class Encoding { Utf8OrWindows1252, Utf16LE, Utf16BE };
 
     bool fill();

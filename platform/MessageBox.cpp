@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-void showMessage(QWidget *parent, const QString &text) {
+void showMessage(QWidget *parent, const QString &text)
+{
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
-QString programFolder() {
+QString programFolder()
+{
     return QCoreApplication::applicationDirPath();
 }

@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-std::unique_ptr<QIODevice> TextFiles::openFile(const QString &path) {
+std::unique_ptr<QIODevice> TextFiles::openFile(const QString &path)
+{
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         return nullptr;
@@ -11,11 +12,13 @@ std::unique_ptr<QIODevice> TextFiles::openFile(const QString &path) {
 }
 
 TextFiles::TextFiles(Opener opener)
-    : opener(std::move(opener)) {}
+    : opener(std::move(opener))
+{ }
 
 TextFiles::~TextFiles() = default;
 
-bool TextFiles::open(int number, const QString &path) {
+bool TextFiles::open(int number, const QString &path)
+{
     close(number);
     std::unique_ptr<QIODevice> device = opener(path);
     if (!device)
@@ -24,27 +27,33 @@ bool TextFiles::open(int number, const QString &path) {
     return true;
 }
 
-bool TextFiles::isOpen(int number) const {
+bool TextFiles::isOpen(int number) const
+{
     return files.contains(number);
 }
 
-bool TextFiles::atEnd(int number) {
+bool TextFiles::atEnd(int number)
+{
     return files.at(number).atEnd();
 }
 
-std::optional<QString> TextFiles::readLine(int number) {
+std::optional<QString> TextFiles::readLine(int number)
+{
     return files.at(number).readLine();
 }
 
-void TextFiles::close(int number) {
+void TextFiles::close(int number)
+{
     files.erase(number);
 }
 
-void TextFiles::closeAll() {
+void TextFiles::closeAll()
+{
     files.clear();
 }
 
-bool isOrdinaryFile(const QString &path) {
+bool isOrdinaryFile(const QString &path)
+{
     const QFileInfo info(path);
     return info.isFile() && !info.isHidden();
 }

@@ -13,8 +13,9 @@ class QIODevice;
 
 // Sequential text input by file number: open, end-of-file test, read a line, close one
 // file or all of them.
-class TextFiles {
-  public:
+class TextFiles
+{
+public:
     // Opens a path for reading; gives nothing when it cannot be opened.
     using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
     static std::unique_ptr<QIODevice> openFile(const QString &path);
@@ -33,7 +34,7 @@ class TextFiles {
     void close(int number);
     void closeAll();
 
-  private:
+private:
     Opener opener;
     std::map<int, LineReader> files;
 };

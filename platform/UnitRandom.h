@@ -4,16 +4,18 @@
 #include <random>
 
 // A seedable source of single-precision values r with 0 <= r < 1.
-class RandomSource {
-  public:
+class RandomSource
+{
+public:
     virtual ~RandomSource() = default;
     virtual void seed(float seed) = 0;
     virtual float next() = 0;
 };
 
 // The program's generator: a Mersenne Twister whose 32-bit outputs are mapped to [0, 1).
-class UnitRandom final : public RandomSource {
-  public:
+class UnitRandom final : public RandomSource
+{
+public:
     void seed(float seed) override;
     float next() override;
 
@@ -21,6 +23,6 @@ class UnitRandom final : public RandomSource {
     // output stays below 1; a rounding standard-library distribution could reach 1.0.
     static float unitFromBits(std::uint32_t bits);
 
-  private:
+private:
     std::mt19937 engine;
 };

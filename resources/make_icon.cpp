@@ -20,26 +20,29 @@ namespace {
 constexpr int side = 32;
 constexpr quint16 imageNumber = 30001;
 
-void put16(QByteArray &out, quint16 value) {
+void put16(QByteArray &out, quint16 value)
+{
     const quint16 le = qToLittleEndian(value);
     out.append(reinterpret_cast<const char *>(&le), 2);
 }
 
-void put32(QByteArray &out, quint32 value) {
+void put32(QByteArray &out, quint32 value)
+{
     const quint32 le = qToLittleEndian(value);
     out.append(reinterpret_cast<const char *>(&le), 4);
 }
 
 // A device-independent bitmap as icon resources hold it: the header gives twice the
 // height, for the colour rows followed by the transparency mask; rows run bottom-up.
-QByteArray iconImage(const QImage &image) {
+QByteArray iconImage(const QImage &image)
+{
     QByteArray out;
     put32(out, 40);
     put32(out, side);
     put32(out, 2 * side);
-    put16(out, 1);  // planes
+    put16(out, 1); // planes
     put16(out, 24); // bits per pixel
-    put32(out, 0);  // no compression
+    put32(out, 0); // no compression
     put32(out, side * side * 3 + side * 4);
     for (int i = 0; i < 4; ++i)
         put32(out, 0);
@@ -65,27 +68,30 @@ QByteArray iconImage(const QImage &image) {
 }
 
 // The directory entry shared by .ico files and icon groups, up to its last field.
-void putEntryStart(QByteArray &out, qsizetype imageBytes) {
+void putEntryStart(QByteArray &out, qsizetype imageBytes)
+{
     out.append(char(side)).append(char(side)).append(char(0)).append(char(0));
     put16(out, 1);
     put16(out, 24);
     put32(out, quint32(imageBytes));
 }
 
-bool write(const QString &path, const QByteArray &bytes) {
+bool write(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <icon.xpm> <out-dir>\n", argv[0]);
         return 2;
     }
-    const QImage image =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const QImage image
+        = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
     if (image.size() != QSize(side, side)) {
         std::fprintf(stderr, "%s: not a %dx%d picture\n", argv[1], side, side);
         return 1;
@@ -108,10 +114,10 @@ int main(int argc, char *argv[]) {
     put32(ico, 6 + 16);
     ico.append(dib);
 
-    const bool ok = write(out.filePath(QStringLiteral("icon-image.bin")), dib) &&
-                    write(out.filePath(QStringLiteral("icon-group.bin")), group) &&
-                    write(out.filePath(QStringLiteral("zorvantile.ico")), ico) &&
-                    image.save(out.filePath(QStringLiteral("zorvantile.png")));
+    const bool ok = write(out.filePath(QStringLiteral("icon-image.bin")), dib)
+        && write(out.filePath(QStringLiteral("icon-group.bin")), group)
+        && write(out.filePath(QStringLiteral("zorvantile.ico")), ico)
+        && image.save(out.filePath(QStringLiteral("zorvantile.png")));
     if (!ok) {
         std::fprintf(stderr, "cannot write into %s\n", argv[2]);
         return 1;

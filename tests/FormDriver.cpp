@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QTest>
 
-float ScriptedRandom::next() {
+float ScriptedRandom::next()
+{
     if (values.empty())
         return 0.0f;
     const float value = values.front();
@@ -12,19 +13,20 @@ float ScriptedRandom::next() {
     return value;
 }
 
-void ScriptedRandom::queueDigits(const QString &digits) {
+void ScriptedRandom::queueDigits(const QString &digits)
+{
     for (const QChar digit : digits) {
         const int d = QString(digit).toInt(nullptr, 16);
         values.push_back((float(d) + 0.5f) / 16.0f);
     }
 }
 
-FormDriver::FormDriver(const QString &digits, const QString &folder,
-                       TextFiles::Opener openForInput) {
+FormDriver::FormDriver(const QString &digits, const QString &folder, TextFiles::Opener openForInput)
+{
     random.queueDigits(digits);
     const QString programFolder = folder.isNull() ? temporaryFolder.path() : folder;
-    window = std::make_unique<mainForm>(mainForm::Services{random, [] { return clockSeconds; },
-                                                           programFolder, std::move(openForInput)});
+    window = std::make_unique<mainForm>(mainForm::Services {
+        random, [] { return clockSeconds; }, programFolder, std::move(openForInput)});
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window was not shown");
@@ -32,7 +34,8 @@ FormDriver::FormDriver(const QString &digits, const QString &folder,
 
 FormDriver::~FormDriver() = default;
 
-QString FormDriver::caption(const char *controlName) const {
+QString FormDriver::caption(const char *controlName) const
+{
     const QWidget *control = window->findChild<QWidget *>(QLatin1String(controlName));
     if (!control)
         qFatal("no control named %s", controlName);
@@ -43,19 +46,22 @@ QString FormDriver::caption(const char *controlName) const {
     qFatal("%s has no caption", controlName);
 }
 
-void FormDriver::click(const char *controlName) {
+void FormDriver::click(const char *controlName)
+{
     auto *button = window->findChild<QAbstractButton *>(QLatin1String(controlName));
     if (!button)
         qFatal("no button named %s", controlName);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void FormDriver::chooseOperation(const QString &operation) {
+void FormDriver::chooseOperation(const QString &operation)
+{
     for (int i = 0; i < 2 && caption("operationButton") != operation; ++i)
         click("operationButton");
 }
 
-QString FormDriver::revealTip() {
+QString FormDriver::revealTip()
+{
     if (!caption("result").isEmpty())
         click("result");
     click("result");

@@ -11,8 +11,9 @@
 #include <vector>
 
 // A generator that plays back the values a test queues, and remembers its seeds.
-class ScriptedRandom final : public RandomSource {
-  public:
+class ScriptedRandom final : public RandomSource
+{
+public:
     void seed(float seed) override { seeds.push_back(seed); }
     float next() override;
 
@@ -25,8 +26,9 @@ class ScriptedRandom final : public RandomSource {
 
 // A shown mainForm whose cards come from a ScriptedRandom and whose program folder is
 // a fresh temporary folder; controls are reached by name, as a user finds them.
-class FormDriver {
-  public:
+class FormDriver
+{
+public:
     static constexpr float clockSeconds = 45296.75f; // 12:34:56.75
 
     // The digits of the cards to deal, the first card's at Load; the program folder
@@ -48,6 +50,6 @@ class FormDriver {
     ScriptedRandom random;
     QTemporaryDir temporaryFolder;
 
-  private:
+private:
     std::unique_ptr<mainForm> window;
 };

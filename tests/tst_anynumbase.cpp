@@ -14,7 +14,8 @@ namespace {
 enum class Failure { None, Overflow, FloatingPoint, Conversion };
 
 // Runs the assignment and reports which error it threw, if any.
-template <typename Assign> Failure failureOf(Assign assign) {
+template<typename Assign> Failure failureOf(Assign assign)
+{
     try {
         assign();
     } catch (const std::overflow_error &) {
@@ -31,10 +32,11 @@ template <typename Assign> Failure failureOf(Assign assign) {
 
 Q_DECLARE_METATYPE(Failure)
 
-class TestAnyNumBase : public QObject {
+class TestAnyNumBase : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void newInstanceHoldsZero();
 
     void assignHex_data();
@@ -55,7 +57,8 @@ class TestAnyNumBase : public QObject {
     void errorMessageNamesPropertyAndPosition();
 };
 
-void TestAnyNumBase::newInstanceHoldsZero() {
+void TestAnyNumBase::newInstanceHoldsZero()
+{
     const AnyNumBase number;
     QCOMPARE(number.DeciNum(), 0);
     QCOMPARE(number.HexNum(), u"0"_s);
@@ -64,7 +67,8 @@ void TestAnyNumBase::newInstanceHoldsZero() {
 
 // Each row: the text assigned, the failure expected, and the value stored afterwards
 // (for a failure, the sum of the characters to the right of the failing one).
-void TestAnyNumBase::assignHex_data() {
+void TestAnyNumBase::assignHex_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<std::int32_t>("stored");
@@ -89,7 +93,8 @@ void TestAnyNumBase::assignHex_data() {
     QTest::newRow("100000000") << u"100000000"_s << Failure::Overflow << 0;
 }
 
-void TestAnyNumBase::assignHex() {
+void TestAnyNumBase::assignHex()
+{
     QFETCH(QString, text);
     QFETCH(Failure, failure);
     QFETCH(std::int32_t, stored);
@@ -100,7 +105,8 @@ void TestAnyNumBase::assignHex() {
     QCOMPARE(number.DeciNum(), stored);
 }
 
-void TestAnyNumBase::assignBin_data() {
+void TestAnyNumBase::assignBin_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<std::int32_t>("stored");
@@ -125,7 +131,8 @@ void TestAnyNumBase::assignBin_data() {
     QTest::newRow("non-ASCII digit") << u"1\u0663"_s << Failure::Conversion << 0;
 }
 
-void TestAnyNumBase::assignBin() {
+void TestAnyNumBase::assignBin()
+{
     QFETCH(QString, text);
     QFETCH(Failure, failure);
     QFETCH(std::int32_t, stored);
@@ -136,7 +143,8 @@ void TestAnyNumBase::assignBin() {
     QCOMPARE(number.DeciNum(), stored);
 }
 
-void TestAnyNumBase::readBack_data() {
+void TestAnyNumBase::readBack_data()
+{
     QTest::addColumn<std::int32_t>("value");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("binary");
@@ -155,7 +163,8 @@ void TestAnyNumBase::readBack_data() {
                          << (u"1"_s + QString(31, u'0'));
 }
 
-void TestAnyNumBase::readBack() {
+void TestAnyNumBase::readBack()
+{
     QFETCH(std::int32_t, value);
     QFETCH(QString, hex);
     QFETCH(QString, binary);
@@ -167,7 +176,8 @@ void TestAnyNumBase::readBack() {
     QCOMPARE(number.DeciNum(), value); // reading changes nothing
 }
 
-void TestAnyNumBase::roundTripsForEveryNonNegativeValue() {
+void TestAnyNumBase::roundTripsForEveryNonNegativeValue()
+{
     // A prime stride reaches every digit position and both ends of the range.
     for (std::int64_t v = 0; v <= 2147483647; v += 999983) {
         for (const std::int32_t value : {std::int32_t(v), std::int32_t(2147483647 - v)}) {
@@ -186,7 +196,8 @@ void TestAnyNumBase::roundTripsForEveryNonNegativeValue() {
     }
 }
 
-void TestAnyNumBase::negativeReadBacksCannotBeAssignedBack() {
+void TestAnyNumBase::negativeReadBacksCannotBeAssignedBack()
+{
     for (const std::int32_t value : {-1, -16, -123456789, std::int32_t(-2147483647 - 1)}) {
         AnyNumBase number;
         number.setDeciNum(value);
@@ -197,7 +208,8 @@ void TestAnyNumBase::negativeReadBacksCannotBeAssignedBack() {
     }
 }
 
-void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower_data() {
+void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower_data()
+{
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Failure>("failure");
@@ -210,7 +222,8 @@ void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower_data() {
     QTest::newRow("binary, 1025 zeros") << false << QString(1025, u'0') << Failure::FloatingPoint;
 }
 
-void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower() {
+void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower()
+{
     QFETCH(bool, hex);
     QFETCH(QString, text);
     QFETCH(Failure, failure);
@@ -219,7 +232,8 @@ void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower() {
     QCOMPARE(failureOf([&] { hex ? number.setHexNum(text) : number.setBinNum(text); }), failure);
 }
 
-void TestAnyNumBase::errorMessageNamesPropertyAndPosition() {
+void TestAnyNumBase::errorMessageNamesPropertyAndPosition()
+{
     AnyNumBase number;
     try {
         number.setBinNum(u"10x1"_s);

@@ -9,17 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString binaryOf(int answer) {
+QString binaryOf(int answer)
+{
     const QString hex = QString::number(answer, 16);
     return QString::number(answer, 2).rightJustified(4 * int(hex.size()), u'0');
 }
 
 } // namespace
 
-class TestCardCycle : public QObject {
+class TestCardCycle : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { applyProductIdentity(); }
 
     void loadDealsTheFirstCard();
@@ -37,10 +39,11 @@ class TestCardCycle : public QObject {
     void largestGeneratorValueGivesF();
 };
 
-void TestCardCycle::loadDealsTheFirstCard() {
+void TestCardCycle::loadDealsTheFirstCard()
+{
     FormDriver driver(u"0F"_s);
 
-    QCOMPARE(driver.random.seeds, std::vector<float>{FormDriver::clockSeconds});
+    QCOMPARE(driver.random.seeds, std::vector<float> {FormDriver::clockSeconds});
     QCOMPARE(driver.caption("operationButton"), u"+"_s);
     QCOMPARE(driver.caption("number1"), u"0"_s);
     QCOMPARE(driver.caption("number2"), u"F"_s);
@@ -49,7 +52,8 @@ void TestCardCycle::loadDealsTheFirstCard() {
     QCOMPARE(driver.caption("decimalResult"), QString());
 }
 
-void TestCardCycle::workedExamples_data() {
+void TestCardCycle::workedExamples_data()
+{
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("hex");
@@ -68,7 +72,8 @@ void TestCardCycle::workedExamples_data() {
     QTest::newRow("F x F") << u"FF"_s << u"x"_s << u"E1"_s << u"11100001"_s << u"225"_s;
 }
 
-void TestCardCycle::workedExamples() {
+void TestCardCycle::workedExamples()
+{
     QFETCH(QString, digits);
     QFETCH(QString, operation);
     QFETCH(QString, hex);
@@ -94,7 +99,8 @@ void TestCardCycle::workedExamples() {
     QCOMPARE(driver.caption("decimalResult"), QString());
 }
 
-void TestCardCycle::everyCardRevealsItsAnswer() {
+void TestCardCycle::everyCardRevealsItsAnswer()
+{
     FormDriver driver(u"00"_s);
     for (const QString &operation : {u"+"_s, u"x"_s}) {
         driver.chooseOperation(operation);
@@ -120,7 +126,8 @@ void TestCardCycle::everyCardRevealsItsAnswer() {
     }
 }
 
-void TestCardCycle::clickingAnAnswerDealsAndKeepsTheOperation() {
+void TestCardCycle::clickingAnAnswerDealsAndKeepsTheOperation()
+{
     FormDriver driver(u"00"_s + u"23"_s + u"45"_s);
     driver.click("operationButton"); // "x", deals 2 x 3
     driver.click("result");
@@ -136,7 +143,8 @@ void TestCardCycle::clickingAnAnswerDealsAndKeepsTheOperation() {
     QCOMPARE(driver.caption("decimalResult"), u"20"_s);
 }
 
-void TestCardCycle::togglingDealsEvenWhileAnAnswerIsShown() {
+void TestCardCycle::togglingDealsEvenWhileAnAnswerIsShown()
+{
     FormDriver driver(u"12"_s + u"34"_s + u"56"_s);
     driver.click("result");
     QCOMPARE(driver.caption("result"), u"3"_s);
@@ -155,14 +163,16 @@ void TestCardCycle::togglingDealsEvenWhileAnAnswerIsShown() {
     QCOMPARE(driver.caption("number2"), u"6"_s);
 }
 
-void TestCardCycle::anyOperationCaptionOtherThanPlusMultiplies() {
+void TestCardCycle::anyOperationCaptionOtherThanPlusMultiplies()
+{
     FormDriver driver(u"34"_s);
     driver.form().findChild<QAbstractButton *>(u"operationButton"_s)->setText(u"X"_s);
     driver.click("result");
     QCOMPARE(driver.caption("result"), u"C"_s);
 }
 
-void TestCardCycle::generatorValuesAlternateBetweenTheDigits() {
+void TestCardCycle::generatorValuesAlternateBetweenTheDigits()
+{
     FormDriver driver(u"0123456789ABCDEF"_s);
     QCOMPARE(driver.caption("number1") + driver.caption("number2"), u"01"_s);
     driver.click("operationButton");
@@ -175,7 +185,8 @@ void TestCardCycle::generatorValuesAlternateBetweenTheDigits() {
     QCOMPARE(driver.random.values.size(), std::size_t(8));
 }
 
-void TestCardCycle::largestGeneratorValueGivesF() {
+void TestCardCycle::largestGeneratorValueGivesF()
+{
     FormDriver driver;
     const float largest = std::nextafter(1.0f, 0.0f);
     driver.random.values = {largest, 0.0f};

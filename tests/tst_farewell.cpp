@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What the farewell box showed, read while it was open.
-struct ShownBox {
+struct ShownBox
+{
     bool seen = false;
     QString title;
     QString text;
@@ -29,7 +30,8 @@ struct ShownBox {
 };
 
 // Watches for a message box, notes what it shows and clicks its OK button.
-void answerNextMessageBox(ShownBox &shown, const QWidget *window) {
+void answerNextMessageBox(ShownBox &shown, const QWidget *window)
+{
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &shown, window] {
@@ -54,10 +56,11 @@ void answerNextMessageBox(ShownBox &shown, const QWidget *window) {
 
 } // namespace
 
-class TestFarewell : public QObject {
+class TestFarewell : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { applyProductIdentity(); }
 
     void infoTextShowsVersionAboveCopyright();
@@ -66,7 +69,8 @@ class TestFarewell : public QObject {
     void closingShowsTheFarewellAndCloses();
 };
 
-void TestFarewell::infoTextShowsVersionAboveCopyright() {
+void TestFarewell::infoTextShowsVersionAboveCopyright()
+{
     FormDriver driver;
     const QStringList lines = driver.caption("appInfo").split(u"\r\n"_s);
     QCOMPARE(lines.size(), 2);
@@ -75,7 +79,8 @@ void TestFarewell::infoTextShowsVersionAboveCopyright() {
     QVERIFY(lines[1].contains(QLatin1String(ProductInfo::maker)));
 }
 
-void TestFarewell::closingShowsTheFarewellAndCloses_data() {
+void TestFarewell::closingShowsTheFarewellAndCloses_data()
+{
     QTest::addColumn<bool>("withTips");
     QTest::addColumn<int>("clicksOnResult");
 
@@ -85,7 +90,8 @@ void TestFarewell::closingShowsTheFarewellAndCloses_data() {
     QTest::newRow("after a deal, with tips file") << true << 2;
 }
 
-void TestFarewell::closingShowsTheFarewellAndCloses() {
+void TestFarewell::closingShowsTheFarewellAndCloses()
+{
     QFETCH(bool, withTips);
     QFETCH(int, clicksOnResult);
 

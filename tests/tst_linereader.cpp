@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Every line the reader gives before it reports the end.
-QStringList readAll(const QByteArray &bytes) {
+QStringList readAll(const QByteArray &bytes)
+{
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
@@ -23,7 +24,8 @@ QStringList readAll(const QByteArray &bytes) {
     return lines;
 }
 
-QByteArray utf16(const QString &text, bool littleEndian) {
+QByteArray utf16(const QString &text, bool littleEndian)
+{
     QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
     for (const QChar c : text) {
         const char low = char(c.unicode() & 0xFF);
@@ -34,15 +36,18 @@ QByteArray utf16(const QString &text, bool littleEndian) {
 }
 
 // A device that gives its bytes and then fails.
-class BreakingDevice : public QIODevice {
-  public:
+class BreakingDevice : public QIODevice
+{
+public:
     explicit BreakingDevice(QByteArray bytes)
-        : bytes(std::move(bytes)) {
+        : bytes(std::move(bytes))
+    {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-  protected:
-    qint64 readData(char *data, qint64 maxSize) override {
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
         if (bytes.isEmpty())
             return -1;
         const qint64 n = std::min<qint64>(maxSize, bytes.size());
@@ -52,62 +57,67 @@ class BreakingDevice : public QIODevice {
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
-  private:
+private:
     QByteArray bytes;
 };
 
 } // namespace
 
-class TestLineReader : public QObject {
+class TestLineReader : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void lines_data();
     void lines();
     void longLineIsCutAndTheRestSkipped();
     void readErrorIsReported();
 };
 
-void TestLineReader::lines_data() {
+void TestLineReader::lines_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("no bytes") << QByteArray() << QStringList();
-    QTest::newRow("one ending only") << "\r\n"_ba << QStringList{u""_s};
-    QTest::newRow("CR LF, ending at the end") << "a\r\nb\r\n"_ba << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("no ending at the end") << "a\r\nb"_ba << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("LF") << "a\nb\n"_ba << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("lone CR") << "a\rb\r"_ba << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("LF CR is two endings") << "a\n\rb"_ba << QStringList{u"a"_s, u""_s, u"b"_s};
-    QTest::newRow("empty line") << "a\r\n\r\nb"_ba << QStringList{u"a"_s, u""_s, u"b"_s};
-    QTest::newRow("spaces kept") << "  a b  \r\n"_ba << QStringList{u"  a b  "_s};
+    QTest::newRow("one ending only") << "\r\n"_ba << QStringList {u""_s};
+    QTest::newRow("CR LF, ending at the end") << "a\r\nb\r\n"_ba << QStringList {u"a"_s, u"b"_s};
+    QTest::newRow("no ending at the end") << "a\r\nb"_ba << QStringList {u"a"_s, u"b"_s};
+    QTest::newRow("LF") << "a\nb\n"_ba << QStringList {u"a"_s, u"b"_s};
+    QTest::newRow("lone CR") << "a\rb\r"_ba << QStringList {u"a"_s, u"b"_s};
+    QTest::newRow("LF CR is two endings") << "a\n\rb"_ba << QStringList {u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("empty line") << "a\r\n\r\nb"_ba << QStringList {u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("spaces kept") << "  a b  \r\n"_ba << QStringList {u"  a b  "_s};
     QTest::newRow("NUL and control characters stay in the line") << QByteArray("a\0b\x1A"
                                                                                "c\nd",
                                                                                7)
-                                                                 << QStringList{u"a\0b\x1A"
-                                                                                "c"_s,
-                                                                                u"d"_s};
-    QTest::newRow("UTF-8") << "caf\xC3\xA9 \xE2\x82\xAC\n"_ba << QStringList{u"café €"_s};
-    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBFx\ny"_ba << QStringList{u"x"_s, u"y"_s};
+                                                                 << QStringList {u"a\0b\x1A"
+                                                                                 "c"_s,
+                                                                                 u"d"_s};
+    QTest::newRow("UTF-8") << "caf\xC3\xA9 \xE2\x82\xAC\n"_ba << QStringList {u"café €"_s};
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBFx\ny"_ba << QStringList {u"x"_s, u"y"_s};
     QTest::newRow("BOM alone") << "\xEF\xBB\xBF"_ba << QStringList();
     QTest::newRow("Windows-1252 line among UTF-8 lines")
-        << "\xC3\xA9\ncaf\xE9 \x80\n"_ba << QStringList{u"é"_s, u"café €"_s};
+        << "\xC3\xA9\ncaf\xE9 \x80\n"_ba << QStringList {u"é"_s, u"café €"_s};
     QTest::newRow("UTF-16 LE") << utf16(u"x\u20AC\r\ny\rz"_s, true)
-                               << QStringList{u"x€"_s, u"y"_s, u"z"_s};
-    QTest::newRow("UTF-16 BE") << utf16(u"x\u20AC\r\ny\n"_s, false) << QStringList{u"x€"_s, u"y"_s};
+                               << QStringList {u"x€"_s, u"y"_s, u"z"_s};
+    QTest::newRow("UTF-16 BE") << utf16(u"x\u20AC\r\ny\n"_s, false)
+                               << QStringList {u"x€"_s, u"y"_s};
     QTest::newRow("UTF-16 character 0x0D0A is no ending")
-        << utf16(u"\u0D0A\u0A0D"_s, true) << QStringList{u"\u0D0A\u0A0D"_s};
+        << utf16(u"\u0D0A\u0A0D"_s, true) << QStringList {u"\u0D0A\u0A0D"_s};
     QTest::newRow("HTML stays text")
-        << "<b>F</b> & <img src=\"x\">"_ba << QStringList{u"<b>F</b> & <img src=\"x\">"_s};
+        << "<b>F</b> & <img src=\"x\">"_ba << QStringList {u"<b>F</b> & <img src=\"x\">"_s};
 }
 
-void TestLineReader::lines() {
+void TestLineReader::lines()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     QCOMPARE(readAll(bytes), expected);
 }
 
-void TestLineReader::longLineIsCutAndTheRestSkipped() {
+void TestLineReader::longLineIsCutAndTheRestSkipped()
+{
     const qsizetype limit = LineReader::maxLineLength;
     // Multi-byte characters all the way, so the cut falls inside the byte stream.
     QByteArray bytes;
@@ -124,7 +134,8 @@ void TestLineReader::longLineIsCutAndTheRestSkipped() {
     QCOMPARE(lines[3], u"last"_s);
 }
 
-void TestLineReader::readErrorIsReported() {
+void TestLineReader::readErrorIsReported()
+{
     LineReader reader(std::make_unique<BreakingDevice>("one\ntw"_ba));
     QVERIFY(!reader.atEnd());
     QCOMPARE(reader.readLine(), std::optional<QString>(u"one"_s));

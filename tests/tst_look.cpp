@@ -17,16 +17,18 @@ const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 const QColor green(0, 128, 0);
 
-QImage programIcon() {
+QImage programIcon()
+{
     return QImage(u":/pictures/zorvantile.xpm"_s).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
 
-class TestLook : public QObject {
+class TestLook : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { applyProductIdentity(); }
 
     void controls_data();
@@ -41,7 +43,8 @@ class TestLook : public QObject {
     void longestTextsFitOnOneLine();
 };
 
-void TestLook::controls_data() {
+void TestLook::controls_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
@@ -56,8 +59,8 @@ void TestLook::controls_data() {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << geometry
                             << points << bold << italic << textColour << caption;
     };
-    const QString thankYou = u"Thank you for using Zorvantile.  Please visit "_s +
-                             QLatin1String(ProductInfo::webAddress) + u"."_s;
+    const QString thankYou = u"Thank you for using Zorvantile.  Please visit "_s
+        + QLatin1String(ProductInfo::webAddress) + u"."_s;
 
     // Captions as the window description has them; a null caption is written at run time.
     row("result", "QPushButton", {280, 152, 161, 111}, 72, true, false, black, QString());
@@ -78,7 +81,8 @@ void TestLook::controls_data() {
     row("appLogo", "QLabel", {440, 328, 33, 41}, 0, false, false, black, QString());
 }
 
-void TestLook::controls() {
+void TestLook::controls()
+{
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QRect, geometry);
@@ -103,8 +107,8 @@ void TestLook::controls() {
     QCOMPARE(font.italic(), italic);
     QVERIFY(!font.underline() && !font.strikeOut());
 
-    const QPalette::ColorRole textRole =
-        kind == u"QPushButton" ? QPalette::ButtonText : QPalette::WindowText;
+    const QPalette::ColorRole textRole
+        = kind == u"QPushButton" ? QPalette::ButtonText : QPalette::WindowText;
     QCOMPARE(control->palette().color(textRole), textColour);
     QCOMPARE(control->palette().color(control->backgroundRole()), white);
 
@@ -131,20 +135,23 @@ void TestLook::controls() {
         QVERIFY(!control->autoFillBackground()); // transparent inside
 }
 
-void TestLook::stackingOrder() {
+void TestLook::stackingOrder()
+{
     FormDriver driver;
     QStringList bottomToTop;
     for (const QObject *child : driver.form().children()) {
         if (child->isWidgetType())
             bottomToTop << child->objectName();
     }
-    QCOMPARE(bottomToTop, QStringList({u"number2"_s, u"number1"_s, u"equals"_s, u"binaryResult"_s,
-                                       u"binaryLabel"_s, u"decimalLabel"_s, u"decimalResult"_s,
-                                       u"appInfo"_s, u"tip"_s, u"Shape1"_s, u"clickBelow"_s,
-                                       u"operationButton"_s, u"result"_s, u"appLogo"_s}));
+    QCOMPARE(
+        bottomToTop,
+        QStringList({u"number2"_s, u"number1"_s, u"equals"_s, u"binaryResult"_s, u"binaryLabel"_s,
+                     u"decimalLabel"_s, u"decimalResult"_s, u"appInfo"_s, u"tip"_s, u"Shape1"_s,
+                     u"clickBelow"_s, u"operationButton"_s, u"result"_s, u"appLogo"_s}));
 }
 
-void TestLook::focusOrder() {
+void TestLook::focusOrder()
+{
     FormDriver driver;
     driver.form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
@@ -155,7 +162,8 @@ void TestLook::focusOrder() {
     QCOMPARE(driver.form().focusWidget()->objectName(), u"operationButton"_s);
 }
 
-void TestLook::cursors() {
+void TestLook::cursors()
+{
     FormDriver driver;
     for (const char *name : {"operationButton", "result"}) {
         const QCursor cursor = driver.form().findChild<QWidget *>(QLatin1String(name))->cursor();
@@ -174,7 +182,8 @@ void TestLook::cursors() {
     }
 }
 
-void TestLook::window() {
+void TestLook::window()
+{
     FormDriver driver;
     const mainForm &form = driver.form();
     QCOMPARE(form.windowTitle(), u"Zorvantile"_s);
@@ -191,7 +200,8 @@ void TestLook::window() {
              programIcon());
 }
 
-void TestLook::logo() {
+void TestLook::logo()
+{
     FormDriver driver;
     const auto *logo = driver.form().findChild<QLabel *>(u"appLogo"_s);
     QCOMPARE(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), programIcon());
@@ -202,7 +212,8 @@ void TestLook::logo() {
     QCOMPARE(logo->focusPolicy(), Qt::NoFocus);
 }
 
-void TestLook::longestTextsFitOnOneLine_data() {
+void TestLook::longestTextsFitOnOneLine_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
@@ -214,7 +225,8 @@ void TestLook::longestTextsFitOnOneLine_data() {
     QTest::newRow("operationButton") << u"operationButton"_s << u"x"_s;
 }
 
-void TestLook::longestTextsFitOnOneLine() {
+void TestLook::longestTextsFitOnOneLine()
+{
     QFETCH(QString, name);
     QFETCH(QString, text);
 

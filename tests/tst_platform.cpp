@@ -7,16 +7,18 @@
 
 using namespace Qt::StringLiterals;
 
-class TestPlatform : public QObject {
+class TestPlatform : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void unitValuesStayBelowOne();
     void sameSeedSameSequence();
     void formatting();
 };
 
-void TestPlatform::unitValuesStayBelowOne() {
+void TestPlatform::unitValuesStayBelowOne()
+{
     const float largest = UnitRandom::unitFromBits(std::numeric_limits<std::uint32_t>::max());
     QVERIFY(largest < 1.0f);
     QCOMPARE(integerPart(16.0f * largest), 15);
@@ -30,7 +32,8 @@ void TestPlatform::unitValuesStayBelowOne() {
     }
 }
 
-void TestPlatform::sameSeedSameSequence() {
+void TestPlatform::sameSeedSameSequence()
+{
     UnitRandom first;
     UnitRandom second;
     UnitRandom otherSeed;
@@ -46,7 +49,8 @@ void TestPlatform::sameSeedSameSequence() {
     QVERIFY(differs);
 }
 
-void TestPlatform::formatting() {
+void TestPlatform::formatting()
+{
     QCOMPARE(hexText(0), u"0"_s);
     QCOMPARE(hexText(225), u"E1"_s);
     QCOMPARE(hexText(-1), u"FFFFFFFF"_s);

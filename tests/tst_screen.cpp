@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QImage grab(QWidget &window) {
+QImage grab(QWidget &window)
+{
     QTest::qWait(200); // let the server finish drawing
     return window.screen()
         ->grabWindow(window.winId())
@@ -20,25 +21,31 @@ QImage grab(QWidget &window) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-bool isBlack(QRgb pixel) {
+bool isBlack(QRgb pixel)
+{
     return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
 }
 
-bool isWhite(QRgb pixel) {
+bool isWhite(QRgb pixel)
+{
     return pixel == qRgb(255, 255, 255);
 }
 
 } // namespace
 
-class TestScreen : public QObject {
+class TestScreen : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { applyProductIdentity(); }
     void clientArea();
+    void centredOnTheScreen();
+    void buttonLooksPressedWhileHeldDown();
 };
 
-void TestScreen::clientArea() {
+void TestScreen::clientArea()
+{
     FormDriver driver(u"C5"_s);
     const QImage shot = grab(driver.form());
     QCOMPARE(shot.size(), QSize(472, 365));
@@ -49,11 +56,11 @@ void TestScreen::clientArea() {
     // The card's outline, three pixels wide and centred on the rectangle 8, 72, 201, 241,
     // with white on either side; on the right it is drawn over the equals sign.
     for (int d = -1; d <= 1; ++d) {
-        QVERIFY(isBlack(shot.pixel(8 + d, 120)));   // left
-        QVERIFY(isBlack(shot.pixel(50, 72 + d)));   // top
+        QVERIFY(isBlack(shot.pixel(8 + d, 120))); // left
+        QVERIFY(isBlack(shot.pixel(50, 72 + d))); // top
         QVERIFY(isBlack(shot.pixel(208 + d, 100))); // right
         QVERIFY(isBlack(shot.pixel(208 + d, 200))); // right, over equals
-        QVERIFY(isBlack(shot.pixel(50, 312 + d)));  // bottom
+        QVERIFY(isBlack(shot.pixel(50, 312 + d))); // bottom
     }
     for (const QPoint beside : {QPoint(6, 120), QPoint(10, 120), QPoint(50, 70), QPoint(50, 74),
                                 QPoint(210, 100), QPoint(50, 310), QPoint(50, 314)})
@@ -87,6 +94,34 @@ void TestScreen::clientArea() {
     const QString keep = qEnvironmentVariable("ZORVANTILE_SCREENSHOT");
     if (!keep.isEmpty())
         QVERIFY(grab(driver.form()).save(keep));
+}
+
+void TestScreen::centredOnTheScreen()
+{
+    FormDriver driver;
+    const QRect screen = driver.form().screen()->availableGeometry();
+    const QPoint offset = driver.form().geometry().center() - screen.center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(u"%1,%2"_s.arg(offset.x()).arg(offset.y())));
+}
+
+void TestScreen::buttonLooksPressedWhileHeldDown()
+{
+    FormDriver driver;
+    auto *result = driver.form().findChild<QWidget *>(u"result"_s);
+    const QRect face = result->geometry();
+    // The raised edge: light at the top left, dark at the bottom right; held down, the
+    // top left turns dark.
+    const QPoint topLeft = face.topLeft() + QPoint(1, 1);
+    const QPoint bottomRight = face.bottomRight() - QPoint(1, 1);
+    QImage shot = grab(driver.form());
+    QVERIFY(qGray(shot.pixel(topLeft)) > 200);
+    QVERIFY(qGray(shot.pixel(bottomRight)) < 160);
+    QCOMPARE(shot.pixel(face.center()), qRgb(255, 255, 255)); // the face is white
+
+    QTest::mousePress(result, Qt::LeftButton);
+    shot = grab(driver.form());
+    QVERIFY(qGray(shot.pixel(topLeft)) < 160);
+    QTest::mouseRelease(result, Qt::LeftButton);
 }
 
 QTEST_MAIN(TestScreen)

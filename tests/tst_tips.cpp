@@ -15,25 +15,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString thankYou = u"Thank you for using Zorvantile.  Please visit "_s +
-                         QLatin1String(ProductInfo::webAddress) + u"."_s;
+const QString thankYou = u"Thank you for using Zorvantile.  Please visit "_s
+    + QLatin1String(ProductInfo::webAddress) + u"."_s;
 
-void writeFile(const QString &path, const QByteArray &bytes) {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
 
 // A file that counts the bytes taken from it, and that a test can make fail.
-class WatchedFile : public QFile {
-  public:
+class WatchedFile : public QFile
+{
+public:
     WatchedFile(const QString &path, qint64 &bytesRead, bool failReads)
         : QFile(path)
         , bytesRead(bytesRead)
-        , failReads(failReads) {}
+        , failReads(failReads)
+    { }
 
-  protected:
-    qint64 readData(char *data, qint64 maxSize) override {
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
         if (failReads)
             return -1;
         const qint64 n = QFile::readData(data, maxSize);
@@ -41,17 +45,18 @@ class WatchedFile : public QFile {
         return n;
     }
 
-  private:
+private:
     qint64 &bytesRead;
     bool failReads;
 };
 
 } // namespace
 
-class TestTips : public QObject {
+class TestTips : public QObject
+{
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { applyProductIdentity(); }
     void init() { folder = std::make_unique<QTemporaryDir>(); }
 
@@ -68,42 +73,46 @@ class TestTips : public QObject {
     void eachRevealReadsOneLine();
     void longLineIsCutToItsFirst64KiCharacters();
 
-  private:
+private:
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for each test
     QString tipsPath() const { return folder->filePath(u"tips.txt"_s); }
 };
 
-void TestTips::withoutTheFileTheThankYouStays() {
+void TestTips::withoutTheFileTheThankYouStays()
+{
     FormDriver driver;
     QCOMPARE(driver.caption("tip"), thankYou);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(driver.revealTip(), thankYou);
 }
 
-void TestTips::cycle_data() {
+void TestTips::cycle_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("tips");
 
-    const QStringList twoLines{u"Tip: one"_s, u"Tip: two"_s, u""_s,
-                               u"Tip: one"_s, u"Tip: two"_s, u""_s};
+    const QStringList twoLines {u"Tip: one"_s, u"Tip: two"_s, u""_s,
+                                u"Tip: one"_s, u"Tip: two"_s, u""_s};
     QTest::newRow("two lines, final ending") << "one\r\ntwo\r\n"_ba << twoLines;
     QTest::newRow("two lines, no final ending") << "one\r\ntwo"_ba << twoLines;
     QTest::newRow("two lines, LF") << "one\ntwo\n"_ba << twoLines;
     QTest::newRow("two lines, lone CR") << "one\rtwo\r"_ba << twoLines;
-    QTest::newRow("no lines") << ""_ba << QStringList{u""_s, u""_s, u""_s};
+    QTest::newRow("no lines") << ""_ba << QStringList {u""_s, u""_s, u""_s};
     QTest::newRow("an empty line")
-        << "\r\nx\r\n"_ba << QStringList{u"Tip: "_s, u"Tip: x"_s, u""_s, u"Tip: "_s};
-    QTest::newRow("spaces kept") << "  a  \r\n"_ba << QStringList{u"Tip:   a  "_s, u""_s};
+        << "\r\nx\r\n"_ba << QStringList {u"Tip: "_s, u"Tip: x"_s, u""_s, u"Tip: "_s};
+    QTest::newRow("spaces kept") << "  a  \r\n"_ba << QStringList {u"Tip:   a  "_s, u""_s};
     QTest::newRow("UTF-8 with BOM")
-        << "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9"_ba << QStringList{u"Tip: été"_s, u""_s};
+        << "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9"_ba << QStringList {u"Tip: été"_s, u""_s};
     QTest::newRow("UTF-16 LE with BOM")
-        << "\xFF\xFEx\0\r\0\n\0"_ba << QStringList{u"Tip: x"_s, u""_s};
-    QTest::newRow("Windows-1252") << "\xE9t\xE9 \x80\r\n"_ba << QStringList{u"Tip: été €"_s, u""_s};
+        << "\xFF\xFEx\0\r\0\n\0"_ba << QStringList {u"Tip: x"_s, u""_s};
+    QTest::newRow("Windows-1252") << "\xE9t\xE9 \x80\r\n"_ba
+                                  << QStringList {u"Tip: été €"_s, u""_s};
     QTest::newRow("looks like HTML")
-        << "<b>F</b> & <img src=\"x\">"_ba << QStringList{u"Tip: <b>F</b> & <img src=\"x\">"_s};
+        << "<b>F</b> & <img src=\"x\">"_ba << QStringList {u"Tip: <b>F</b> & <img src=\"x\">"_s};
 }
 
-void TestTips::cycle() {
+void TestTips::cycle()
+{
     QFETCH(QByteArray, file);
     QFETCH(QStringList, tips);
 
@@ -117,7 +126,8 @@ void TestTips::cycle() {
     QCOMPARE(tipLabel->textFormat(), Qt::PlainText);
 }
 
-void TestTips::dealingAndTogglingLeaveTheTipAlone() {
+void TestTips::dealingAndTogglingLeaveTheTipAlone()
+{
     writeFile(tipsPath(), "one\ntwo\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
@@ -128,7 +138,8 @@ void TestTips::dealingAndTogglingLeaveTheTipAlone() {
     QCOMPARE(driver.revealTip(), u"Tip: two"_s);
 }
 
-void TestTips::removedAfterLoadLeavesTipAndReaderUntouched() {
+void TestTips::removedAfterLoadLeavesTipAndReaderUntouched()
+{
     writeFile(tipsPath(), "one\ntwo\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
@@ -143,7 +154,8 @@ void TestTips::removedAfterLoadLeavesTipAndReaderUntouched() {
     QCOMPARE(driver.revealTip(), u"Tip: new"_s); // reopened, from the file on disk now
 }
 
-void TestTips::appearingAfterLoadStartsAtTheFirstLine() {
+void TestTips::appearingAfterLoadStartsAtTheFirstLine()
+{
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), thankYou);
     writeFile(tipsPath(), "one\ntwo\n");
@@ -151,7 +163,8 @@ void TestTips::appearingAfterLoadStartsAtTheFirstLine() {
     QCOMPARE(driver.revealTip(), u"Tip: two"_s);
 }
 
-void TestTips::somethingElseNamedTipsCountsAsNoFile() {
+void TestTips::somethingElseNamedTipsCountsAsNoFile()
+{
     writeFile(tipsPath(), "one\ntwo\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
@@ -170,7 +183,8 @@ void TestTips::somethingElseNamedTipsCountsAsNoFile() {
 #endif
 }
 
-void TestTips::unreadableFileKeepsTheTipAndIsTriedAgain() {
+void TestTips::unreadableFileKeepsTheTipAndIsTriedAgain()
+{
     writeFile(tipsPath(), "one\ntwo\n");
     qint64 bytesRead = 0;
     int opens = 0;
@@ -199,7 +213,8 @@ void TestTips::unreadableFileKeepsTheTipAndIsTriedAgain() {
     QCOMPARE(opens, 3);
 }
 
-void TestTips::eachRevealReadsOneLine() {
+void TestTips::eachRevealReadsOneLine()
+{
     QByteArray many;
     for (int i = 0; i < 200000; ++i)
         many += "tip number " + QByteArray::number(i) + "\r\n";
@@ -217,7 +232,8 @@ void TestTips::eachRevealReadsOneLine() {
     QVERIFY2(bytesRead <= 256 * 1024, qPrintable(QString::number(bytesRead)));
 }
 
-void TestTips::longLineIsCutToItsFirst64KiCharacters() {
+void TestTips::longLineIsCutToItsFirst64KiCharacters()
+{
     writeFile(tipsPath(), QByteArray(1 << 20, 'w') + "\nshort\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: "_s + QString(65536, u'w'));

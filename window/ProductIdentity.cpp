@@ -4,7 +4,8 @@
 
 #include <QGuiApplication>
 
-void applyProductIdentity() {
+void applyProductIdentity()
+{
     QGuiApplication::setApplicationName(QString::fromLatin1(ProductInfo::name));
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(ProductInfo::name));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(ProductInfo::version));

@@ -3,12 +3,14 @@
 #include <QPainter>
 
 RectangleShape::RectangleShape(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     // The shape is scenery: clicks fall through to whatever lies beneath it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RectangleShape::paintEvent(QPaintEvent *) {
+void RectangleShape::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     const QColor line = palette().color(QPalette::WindowText);
     const int w = width();

@@ -1,6 +1,7 @@
 #include "mainForm.h"
 
 #include "AnyNumBase.h"
+#include "CardSpeech.h"
 #include "Formatting.h"
 #include "MessageBox.h"
 #include "RectangleShape.h"
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -23,14 +25,29 @@ constexpr int tipsFileNumber = 1;
 
 // The card arithmetic is signed 16-bit; leaving that range is an error, which the
 // card values (0..15, at most 225) never cause.
-std::int16_t checked16(std::int32_t value) {
+std::int16_t checked16(std::int32_t value)
+{
     if (!std::in_range<std::int16_t>(value))
         throw std::overflow_error("16-bit overflow in the card arithmetic");
     return std::int16_t(value);
 }
 
-QCursor handCursor() {
-    return QCursor(QPixmap(u":/pictures/hand.xpm"_s), 12, 1);
+// At a whole display scale a picture is enlarged pixel for pixel, so it stays sharp;
+// Qt's own enlargement would blur it.
+QPixmap sharpPicture(const QString &resource, qreal devicePixelRatio)
+{
+    QPixmap picture(resource);
+    if (devicePixelRatio > 1 && devicePixelRatio == std::floor(devicePixelRatio)) {
+        picture = picture.scaled(picture.size() * devicePixelRatio, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+        picture.setDevicePixelRatio(devicePixelRatio);
+    }
+    return picture;
+}
+
+QCursor handCursor(qreal devicePixelRatio)
+{
+    return QCursor(sharpPicture(u":/pictures/hand.xpm"_s, devicePixelRatio), 12, 1);
 }
 
 } // namespace
@@ -38,11 +55,12 @@ QCursor handCursor() {
 mainForm::mainForm(Services services, QWidget *parent)
     : QWidget(parent)
     , services(std::move(services))
-    , files(this->services.openForInput) {
+    , files(this->services.openForInput)
+{
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
 
     // Designer stores whole point sizes only.
     for (QLabel *label : {ui.binaryLabel, ui.decimalLabel}) {
@@ -55,10 +73,12 @@ mainForm::mainForm(Services services, QWidget *parent)
     // edge, which the classic Windows style draws on every platform.
     QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s);
     buttonStyle->setParent(this);
+    const qreal pixelRatio = devicePixelRatioF();
     for (QPushButton *button : {ui.operationButton, ui.result}) {
         button->setStyle(buttonStyle);
-        button->setCursor(handCursor());
+        button->setCursor(handCursor(pixelRatio));
     }
+    ui.appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.xpm"_s, pixelRatio));
 
     connect(ui.operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui.result, &QPushButton::clicked, this, &mainForm::resultClick);
@@ -74,12 +94,14 @@ mainForm::mainForm(Services services, QWidget *parent)
 
 mainForm::~mainForm() = default;
 
-void mainForm::closeEvent(QCloseEvent *event) {
+void mainForm::closeEvent(QCloseEvent *event)
+{
     Unload();
     event->accept();
 }
 
-void mainForm::Load() {
+void mainForm::Load()
+{
     ui.appInfo->setText(infoText());
     services.random.seed(services.timeOfDay());
     MyNumber = std::make_unique<AnyNumBase>();
@@ -88,7 +110,8 @@ void mainForm::Load() {
     OpenTipsFile();
 }
 
-void mainForm::operationButtonClick() {
+void mainForm::operationButtonClick()
+{
     if (ui.operationButton->text() == u"+")
         ui.operationButton->setText(u"x"_s);
     else
@@ -96,28 +119,33 @@ void mainForm::operationButtonClick() {
     DealNewCard();
 }
 
-void mainForm::resultClick() {
+void mainForm::resultClick()
+{
     if (!ui.result->text().isEmpty())
         DealNewCard();
     else
         RevealAnswer();
 }
 
-void mainForm::Unload() {
+void mainForm::Unload()
+{
     MyNumber.reset();
     files.closeAll();
     showMessage(this, farewellText());
 }
 
-void mainForm::DealNewCard() {
+void mainForm::DealNewCard()
+{
     ui.number1->setText(RandomHexDigit());
     ui.number2->setText(RandomHexDigit());
     ui.result->setText(QString());
     ui.binaryResult->setText(QString());
     ui.decimalResult->setText(QString());
+    DescribeCard();
 }
 
-void mainForm::RevealAnswer() {
+void mainForm::RevealAnswer()
+{
     const bool adding = ui.operationButton->text() == u"+";
     const std::int16_t a = ReadCardDigit(ui.number1);
     const std::int16_t b = ReadCardDigit(ui.number2);
@@ -129,31 +157,37 @@ void mainForm::RevealAnswer() {
     ui.binaryResult->setText(MyNumber->BinNum());
     MyNumber->setHexNum(ui.result->text());
     ui.decimalResult->setText(decimalText(MyNumber->DeciNum()));
+    DescribeCard();
 
     ShowNextTip();
 }
 
-QString mainForm::RandomHexDigit() {
+QString mainForm::RandomHexDigit()
+{
     const float r = services.random.next();
     return hexText(integerPart(16.0f * r));
 }
 
-std::int16_t mainForm::ReadCardDigit(const QLabel *digitLabel) {
+std::int16_t mainForm::ReadCardDigit(const QLabel *digitLabel)
+{
     MyNumber->setHexNum(digitLabel->text());
     return checked16(MyNumber->DeciNum());
 }
 
-QString mainForm::tipsPath() const {
+QString mainForm::tipsPath() const
+{
     return services.programFolder + u"/tips.txt"_s;
 }
 
-void mainForm::OpenTipsFile() {
+void mainForm::OpenTipsFile()
+{
     if (!isOrdinaryFile(tipsPath()))
         return;
     files.open(tipsFileNumber, tipsPath());
 }
 
-void mainForm::ShowNextTip() {
+void mainForm::ShowNextTip()
+{
     if (!isOrdinaryFile(tipsPath()))
         return;
     // Not open: the file appeared after Load, or failed to open or read before. Open it
@@ -174,4 +208,22 @@ void mainForm::ShowNextTip() {
         return;
     }
     ui.tip->setText(u"Tip: "_s + *line);
+}
+
+// Setting a description also tells assistive technology that it changed, so the
+// answer is announced on the button that was just clicked.
+void mainForm::DescribeCard()
+{
+    ui.operationButton->setAccessibleName(spokenOperation(ui.operationButton->text()));
+    ui.operationButton->setAccessibleDescription(
+        u"Switches between plus and times and deals a new card"_s);
+    ui.result->setAccessibleName(u"Answer"_s);
+    if (ui.result->text().isEmpty()) {
+        ui.result->setAccessibleDescription(u"Click to show the answer"_s);
+        return;
+    }
+    ui.result->setAccessibleDescription(
+        spokenAnswer(ui.number1->text(), ui.operationButton->text(), ui.number2->text(),
+                     ui.result->text(), ui.binaryResult->text(), ui.decimalResult->text())
+        + u". Click for a new card."_s);
 }

@@ -10,6 +10,7 @@
 //                      empty -> RevealAnswer: ReadCardDigit twice, 16-bit arithmetic,
 //                      the answer's text on result, converted through MyNumber into
 //                      the binary and decimal labels, then ShowNextTip.
+// After each deal and reveal, DescribeCard gives screen readers the card in words.
 // Load runs once from the constructor, before the window is shown; Unload runs from
 // closeEvent and never refuses the close. The tips file is file number 1 of the
 // window's TextFiles, open from Load (when the file exists) to Unload.
@@ -29,13 +30,15 @@ class QCloseEvent;
 class QLabel;
 class RandomSource;
 
-class mainForm : public QWidget {
+class mainForm : public QWidget
+{
     Q_OBJECT
 
-  public:
+public:
     // What the window takes from outside, so a test can fix the card sequence and the
     // folder that the tips come from.
-    struct Services {
+    struct Services
+    {
         RandomSource &random;
         std::function<float()> timeOfDay;
         QString programFolder;
@@ -45,10 +48,10 @@ class mainForm : public QWidget {
     explicit mainForm(Services services, QWidget *parent = nullptr);
     ~mainForm() override;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent *event) override;
 
-  private:
+private:
     // The four handlers.
     void Load();
     void operationButtonClick();
@@ -62,6 +65,7 @@ class mainForm : public QWidget {
     std::int16_t ReadCardDigit(const QLabel *digitLabel);
     void OpenTipsFile();
     void ShowNextTip();
+    void DescribeCard();
     QString tipsPath() const;
 
     Ui::mainForm ui;
