@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 constexpr qint64 chunkSize = 64 * 1024;
@@ -121,6 +123,16 @@ char16_t LineReader::unitAt(qsizetype index) const
 
 qsizetype LineReader::findLineEnd() const
 {
+    if (unitSize == 1) {
+        // memchr is the fast way through a long line, which may run to gigabytes.
+        const char *begin = buffer.constData() + pos;
+        const std::size_t length = std::size_t(buffer.size() - pos);
+        const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', length));
+        const std::size_t crLength = lf ? std::size_t(lf - begin) : length;
+        const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', crLength));
+        const char *end = cr ? cr : lf;
+        return end ? pos + (end - begin) : -1;
+    }
     for (qsizetype i = pos; i + unitSize <= buffer.size(); i += unitSize) {
         const char16_t unit = unitAt(i);
         if (unit == carriageReturn || unit == lineFeed)
@@ -134,13 +146,16 @@ QString LineReader::decode(const QByteArray &bytes, bool cut) const
     // A line cut short may end inside a character: a stateful decoder leaves that
     // unfinished character out instead of calling the line invalid.
     const auto flags = cut ? lineFlags : lineFlags | QStringConverter::Flag::Stateless;
-    switch (encoding) {
-    case Encoding::Utf16LE:
-        return QStringDecoder(QStringConverter::Utf16LE, flags).decode(bytes);
-    case Encoding::Utf16BE:
-        return QStringDecoder(QStringConverter::Utf16BE, flags).decode(bytes);
-    case Encoding::Utf8OrWindows1252:
-        break;
+    if (encoding != Encoding::Utf8OrWindows1252) {
+        // A stray byte at the very end of UTF-16 text is half a character.
+        const qsizetype whole = bytes.size() / 2 * 2;
+        QString text = QStringDecoder(encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                    : QStringConverter::Utf16BE,
+                                      flags)
+                           .decode(QByteArrayView(bytes).first(whole));
+        if (whole < bytes.size())
+            text += QChar(QChar::ReplacementCharacter);
+        return text;
     }
     QStringDecoder utf8(QStringConverter::Utf8, flags);
     const QString text = utf8.decode(bytes);

@@ -10,6 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// QTestAccessibility keeps copies of the events it sees; they are ours to delete.
+void discardAccessibilityEvents()
+{
+    qDeleteAll(QTestAccessibility::events());
+    QTestAccessibility::clearEvents();
+}
+
 QAccessibleInterface *accessible(mainForm &form, const QString &name)
 {
     QWidget *control = form.findChild<QWidget *>(name);
@@ -28,6 +35,7 @@ private slots:
         applyProductIdentity();
         QTestAccessibility::initialize();
     }
+    void cleanup() { discardAccessibilityEvents(); }
     void cleanupTestCase() { QTestAccessibility::cleanup(); }
 
     void namesAndRoles_data();
@@ -80,7 +88,7 @@ void TestAccessibility::revealIsAnnouncedOnTheButton()
     QCOMPARE(accessible(driver.form(), u"operationButton"_s)->text(QAccessible::Name), u"times"_s);
 
     QVERIFY(QAccessible::isActive());
-    QTestAccessibility::clearEvents();
+    discardAccessibilityEvents();
     driver.click("result");
     QCOMPARE(driver.caption("result"), u"4D"_s); // the caption itself stays as it is
     const QString announced

@@ -128,6 +128,7 @@ void TestAnyNumBase::assignBin_data()
     QTest::newRow("1 space") << u"1 "_s << Failure::Conversion << 0;
     QTest::newRow("A1") << u"A1"_s << Failure::Conversion << 1;
     QTest::newRow("minus sign") << u"-1"_s << Failure::Conversion << 1;
+    QTest::newRow("U+FFFE is no digit") << u"\uFFFE1"_s << Failure::Conversion << 1;
     QTest::newRow("non-ASCII digit") << u"1\u0663"_s << Failure::Conversion << 0;
 }
 

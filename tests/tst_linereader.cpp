@@ -105,6 +105,10 @@ void TestLineReader::lines_data()
                                << QStringList {u"x€"_s, u"y"_s};
     QTest::newRow("UTF-16 character 0x0D0A is no ending")
         << utf16(u"\u0D0A\u0A0D"_s, true) << QStringList {u"\u0D0A\u0A0D"_s};
+    QTest::newRow("UTF-16, a stray byte at the end")
+        << "\xFF\xFE\xD6"_ba << QStringList {u"\uFFFD"_s};
+    QTest::newRow("UTF-16, U+FFFE starting a line is a character")
+        << utf16(u"a\n\uFFFEb"_s, true) << QStringList {u"a"_s, u"\uFFFEb"_s};
     QTest::newRow("HTML stays text")
         << "<b>F</b> & <img src=\"x\">"_ba << QStringList {u"<b>F</b> & <img src=\"x\">"_s};
 }

@@ -19,7 +19,8 @@ const QColor green(0, 128, 0);
 
 QImage programIcon()
 {
-    return QImage(u":/pictures/zorvantile.xpm"_s).convertToFormat(QImage::Format_ARGB32);
+    return QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/zorvantile.xpm"))
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -171,7 +172,10 @@ void TestLook::cursors()
         QCOMPARE(cursor.hotSpot(), QPoint(12, 1));
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
         // The fingertip is the hand's topmost pixel, at the hot spot's column.
-        const QImage hand = cursor.pixmap().toImage();
+        const QImage hand = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(hand,
+                 QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/hand.xpm"))
+                     .convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(qAlpha(hand.pixel(12, 1)), 255);
         QCOMPARE(qAlpha(hand.pixel(12, 0)), 0);
     }

@@ -55,7 +55,8 @@ void TestScale::layoutKeepsItsProportions()
         const int factor = int(scale);
         QImage icon(32, 32, QImage::Format_RGB32);
         icon.fill(Qt::white);
-        QPainter(&icon).drawImage(0, 0, QImage(u":/pictures/zorvantile.xpm"_s));
+        QPainter(&icon).drawImage(
+            0, 0, QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/zorvantile.xpm")));
         const QImage expected
             = icon.scaled(32 * factor, 32 * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(plain.copy(440 * factor, 328 * factor, 32 * factor, 32 * factor), expected);

@@ -80,7 +80,8 @@ void TestScreen::clientArea()
     // The icon whole, flush with the right edge, with five white rows below it.
     QImage icon(32, 32, QImage::Format_RGB32);
     icon.fill(Qt::white);
-    QPainter(&icon).drawImage(0, 0, QImage(u":/pictures/zorvantile.xpm"_s));
+    QPainter(&icon).drawImage(
+        0, 0, QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/zorvantile.xpm")));
     QCOMPARE(shot.copy(440, 328, 32, 32), icon);
     for (int y = 360; y < 365; ++y)
         QVERIFY(isWhite(shot.pixel(460, y)));

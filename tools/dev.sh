@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Zorvantile, builds it, then runs the program or the tests.
 #   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build with warnings as errors, run ctest
+#   tools/dev.sh test   install what is missing, build, run every test with ctest;
+#                       then the same tests under the sanitizers, and short fuzz runs
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
@@ -20,8 +21,10 @@ packages=(
 if [[ $mode == test ]]; then
     packages+=(
         xvfb xauth                      # a real X server for the tests of the look
+        dbus-daemon dbus-bin at-spi2-core # the accessibility bus a screen reader uses
         python3 gcc-mingw-w64-i686 icoutils # the executable's Windows resources
-        desktop-file-utils appstream dpkg-dev file # the desktop entry and the .deb
+        desktop-file-utils appstream dpkg-dev # the desktop entry and the .deb
+        clang libclang-rt-14-dev        # the sanitizers and the fuzz targets
     )
 fi
 
@@ -43,8 +46,8 @@ fi
 
 build=build
 werror=OFF
-if [[ $mode == test ]]; then
-    werror=ON
+if [[ ${CI:-} == true ]]; then
+    werror=ON # warnings are errors in CI
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANTILE_WERROR=$werror
 cmake --build "$build" --parallel "$(nproc)"
@@ -53,3 +56,11 @@ if [[ $mode == run ]]; then
     exec "$build/zorvantile"
 fi
 ctest --test-dir "$build" --output-on-failure
+
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built with
+# clang, which also builds the fuzz targets and gives each a short run.
+sanitized=build-sanitize
+CC=clang CXX=clang++ cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZORVANTILE_WERROR=$werror -DZORVANTILE_FUZZ=ON
+cmake --build "$sanitized" --parallel "$(nproc)"
+ctest --test-dir "$sanitized" --output-on-failure --label-exclude packaging

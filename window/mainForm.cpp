@@ -47,7 +47,7 @@ QPixmap sharpPicture(const QString &resource, qreal devicePixelRatio)
 
 QCursor handCursor(qreal devicePixelRatio)
 {
-    return QCursor(sharpPicture(u":/pictures/hand.xpm"_s, devicePixelRatio), 12, 1);
+    return QCursor(sharpPicture(u":/pictures/hand.png"_s, devicePixelRatio), 12, 1);
 }
 
 } // namespace
@@ -74,11 +74,13 @@ mainForm::mainForm(Services services, QWidget *parent)
     QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s);
     buttonStyle->setParent(this);
     const qreal pixelRatio = devicePixelRatioF();
+    const QCursor hand = handCursor(pixelRatio);
     for (QPushButton *button : {ui.operationButton, ui.result}) {
         button->setStyle(buttonStyle);
-        button->setCursor(handCursor(pixelRatio));
+        button->setCursor(hand);
     }
-    ui.appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.xpm"_s, pixelRatio));
+    if (pixelRatio > 1)
+        ui.appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.png"_s, pixelRatio));
 
     connect(ui.operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui.result, &QPushButton::clicked, this, &mainForm::resultClick);

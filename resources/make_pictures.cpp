@@ -1,10 +1,12 @@
-// Build tool: turns the program icon's XPM source into the forms that other files need.
-//   make_icon <icon.xpm> <out-dir>
+// Build tool: turns the pictures' XPM sources into the forms that other files need.
+//   make_pictures <icon.xpm> <hand.xpm> <out-dir>
 // writes, into <out-dir>:
 //   icon-image.bin  the 32x32, 24-bit icon image (BITMAPINFOHEADER, colours, AND mask)
 //   icon-group.bin  an icon group directory with one entry naming image 30001
 //   zorvantile.ico  the same image as an .ico file
-//   zorvantile.png  the same picture with transparency, for desktop icon themes
+//   zorvantile.png  the icon with transparency, for the program and desktop icon themes
+//   hand.png        the hand cursor with transparency
+// PNG, not XPM, goes into the program: it decodes several times faster at start-up.
 
 #include <QByteArray>
 #include <QColor>
@@ -86,17 +88,20 @@ bool write(const QString &path, const QByteArray &bytes)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <icon.xpm> <out-dir>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <icon.xpm> <hand.xpm> <out-dir>\n", argv[0]);
         return 2;
     }
     const QImage image
         = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
-    if (image.size() != QSize(side, side)) {
-        std::fprintf(stderr, "%s: not a %dx%d picture\n", argv[1], side, side);
-        return 1;
+    const QImage hand(QString::fromLocal8Bit(argv[2]));
+    for (const QImage &picture : {image, hand}) {
+        if (picture.size() != QSize(side, side)) {
+            std::fprintf(stderr, "the pictures must be %dx%d\n", side, side);
+            return 1;
+        }
     }
-    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QDir out(QString::fromLocal8Bit(argv[3]));
     const QByteArray dib = iconImage(image);
 
     QByteArray group;
@@ -117,9 +122,10 @@ int main(int argc, char *argv[])
     const bool ok = write(out.filePath(QStringLiteral("icon-image.bin")), dib)
         && write(out.filePath(QStringLiteral("icon-group.bin")), group)
         && write(out.filePath(QStringLiteral("zorvantile.ico")), ico)
-        && image.save(out.filePath(QStringLiteral("zorvantile.png")));
+        && image.save(out.filePath(QStringLiteral("zorvantile.png")))
+        && hand.save(out.filePath(QStringLiteral("hand.png")));
     if (!ok) {
-        std::fprintf(stderr, "cannot write into %s\n", argv[2]);
+        std::fprintf(stderr, "cannot write into %s\n", argv[3]);
         return 1;
     }
     return 0;
