@@ -12,6 +12,7 @@ Q_DECLARE_METATYPE(std::int32_t)
 namespace {
 
 enum class Failure { None, Overflow, FloatingPoint, Conversion };
+enum class Notation { Hex, Binary };
 
 // Runs the assignment and reports which error it threw, if any.
 template<typename Assign> Failure failureOf(Assign assign)
@@ -31,6 +32,7 @@ template<typename Assign> Failure failureOf(Assign assign)
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(Notation)
 
 class TestAnyNumBase : public QObject
 {
@@ -39,20 +41,14 @@ class TestAnyNumBase : public QObject
 private slots:
     void newInstanceHoldsZero();
 
-    void assignHex_data();
-    void assignHex();
-
-    void assignBin_data();
-    void assignBin();
+    void assign_data();
+    void assign();
 
     void readBack_data();
     void readBack();
 
     void roundTripsForEveryNonNegativeValue();
     void negativeReadBacksCannotBeAssignedBack();
-
-    void lengthLimitsOfTheDoublePrecisionPower_data();
-    void lengthLimitsOfTheDoublePrecisionPower();
 
     void errorMessageNamesPropertyAndPosition();
 };
@@ -65,82 +61,79 @@ void TestAnyNumBase::newInstanceHoldsZero()
     QCOMPARE(number.BinNum(), u"0000"_s);
 }
 
-// Each row: the text assigned, the failure expected, and the value stored afterwards
-// (for a failure, the sum of the characters to the right of the failing one).
-void TestAnyNumBase::assignHex_data()
+// Each row: the notation, the text assigned, the failure expected, and the value stored
+// afterwards (for a failure, the sum of the characters to the right of the failing one).
+void TestAnyNumBase::assign_data()
 {
+    QTest::addColumn<Notation>("notation");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<std::int32_t>("stored");
 
-    QTest::newRow("empty") << u""_s << Failure::None << 0;
-    QTest::newRow("0") << u"0"_s << Failure::None << 0;
-    QTest::newRow("F") << u"F"_s << Failure::None << 15;
-    QTest::newRow("lower f") << u"f"_s << Failure::None << 15;
-    QTest::newRow("1E") << u"1E"_s << Failure::None << 30;
-    QTest::newRow("lower 1e") << u"1e"_s << Failure::None << 30;
-    QTest::newRow("E1") << u"E1"_s << Failure::None << 225;
-    QTest::newRow("00FF") << u"00FF"_s << Failure::None << 255;
-    QTest::newRow("7FFFFFFF") << u"7FFFFFFF"_s << Failure::None << 2147483647;
-    QTest::newRow("nine characters") << u"000000001"_s << Failure::None << 1;
-    QTest::newRow("G counts as 0") << u"G"_s << Failure::None << 0;
-    QTest::newRow("1G") << u"1G"_s << Failure::None << 16;
-    QTest::newRow("G1") << u"G1"_s << Failure::None << 1;
-    QTest::newRow("1 space") << u"1 "_s << Failure::None << 16;
-    QTest::newRow("space 1") << u" 1"_s << Failure::None << 1;
-    QTest::newRow("80000000") << u"80000000"_s << Failure::Overflow << 0;
-    QTest::newRow("FFFFFFFF") << u"FFFFFFFF"_s << Failure::Overflow << 268435455;
-    QTest::newRow("100000000") << u"100000000"_s << Failure::Overflow << 0;
+    const auto hex = [](const char *name) -> QTestData & {
+        return QTest::newRow(qPrintable(u"hex: "_s + QLatin1String(name))) << Notation::Hex;
+    };
+    const auto binary = [](const char *name) -> QTestData & {
+        return QTest::newRow(qPrintable(u"binary: "_s + QLatin1String(name))) << Notation::Binary;
+    };
+    hex("empty") << u""_s << Failure::None << 0;
+    hex("0") << u"0"_s << Failure::None << 0;
+    hex("F") << u"F"_s << Failure::None << 15;
+    hex("lower f") << u"f"_s << Failure::None << 15;
+    hex("1E") << u"1E"_s << Failure::None << 30;
+    hex("lower 1e") << u"1e"_s << Failure::None << 30;
+    hex("E1") << u"E1"_s << Failure::None << 225;
+    hex("00FF") << u"00FF"_s << Failure::None << 255;
+    hex("7FFFFFFF") << u"7FFFFFFF"_s << Failure::None << 2147483647;
+    hex("nine characters") << u"000000001"_s << Failure::None << 1;
+    hex("G counts as 0") << u"G"_s << Failure::None << 0;
+    hex("1G") << u"1G"_s << Failure::None << 16;
+    hex("G1") << u"G1"_s << Failure::None << 1;
+    hex("1 space") << u"1 "_s << Failure::None << 16;
+    hex("space 1") << u" 1"_s << Failure::None << 1;
+    hex("80000000") << u"80000000"_s << Failure::Overflow << 0;
+    hex("FFFFFFFF") << u"FFFFFFFF"_s << Failure::Overflow << 268435455;
+    hex("100000000") << u"100000000"_s << Failure::Overflow << 0;
+    // The power is a double: past 16^255 or 2^1023 it is no longer finite.
+    hex("255 zeros and a 1") << (QString(255, u'0') + u"1"_s) << Failure::None << 1;
+    hex("257 zeros") << QString(257, u'0') << Failure::FloatingPoint << 0;
+
+    const QString ones31(31, u'1');
+    binary("empty") << u""_s << Failure::None << 0;
+    binary("1") << u"1"_s << Failure::None << 1;
+    binary("10") << u"10"_s << Failure::None << 2;
+    binary("0001") << u"0001"_s << Failure::None << 1;
+    binary("11111111") << u"11111111"_s << Failure::None << 255;
+    binary("2 counts as two") << u"2"_s << Failure::None << 2;
+    binary("12") << u"12"_s << Failure::None << 4;
+    binary("31 ones") << ones31 << Failure::None << 2147483647;
+    binary("0 and 31 ones") << (u"0"_s + ones31) << Failure::None << 2147483647;
+    binary("1 and 31 zeros") << (u"1"_s + QString(31, u'0')) << Failure::Overflow << 0;
+    binary("thirty 3s: the sum overflows, no single term")
+        << QString(30, u'3') << Failure::Overflow << 1610612733;
+    binary("1A") << u"1A"_s << Failure::Conversion << 0;
+    binary("1 space") << u"1 "_s << Failure::Conversion << 0;
+    binary("A1") << u"A1"_s << Failure::Conversion << 1;
+    binary("minus sign") << u"-1"_s << Failure::Conversion << 1;
+    binary("U+FFFE is no digit") << u"\uFFFE1"_s << Failure::Conversion << 1;
+    binary("non-ASCII digit") << u"1\u0663"_s << Failure::Conversion << 0;
+    binary("1024 zeros") << QString(1024, u'0') << Failure::None << 0;
+    binary("1025 zeros") << QString(1025, u'0') << Failure::FloatingPoint << 0;
 }
 
-void TestAnyNumBase::assignHex()
+void TestAnyNumBase::assign()
 {
+    QFETCH(Notation, notation);
     QFETCH(QString, text);
     QFETCH(Failure, failure);
     QFETCH(std::int32_t, stored);
 
     AnyNumBase number;
     number.setDeciNum(12345); // every assignment starts again from 0
-    QCOMPARE(failureOf([&] { number.setHexNum(text); }), failure);
-    QCOMPARE(number.DeciNum(), stored);
-}
-
-void TestAnyNumBase::assignBin_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Failure>("failure");
-    QTest::addColumn<std::int32_t>("stored");
-
-    const QString ones31(31, u'1');
-    QTest::newRow("empty") << u""_s << Failure::None << 0;
-    QTest::newRow("1") << u"1"_s << Failure::None << 1;
-    QTest::newRow("10") << u"10"_s << Failure::None << 2;
-    QTest::newRow("0001") << u"0001"_s << Failure::None << 1;
-    QTest::newRow("11111111") << u"11111111"_s << Failure::None << 255;
-    QTest::newRow("2 counts as two") << u"2"_s << Failure::None << 2;
-    QTest::newRow("12") << u"12"_s << Failure::None << 4;
-    QTest::newRow("31 ones") << ones31 << Failure::None << 2147483647;
-    QTest::newRow("0 and 31 ones") << (u"0"_s + ones31) << Failure::None << 2147483647;
-    QTest::newRow("1 and 31 zeros") << (u"1"_s + QString(31, u'0')) << Failure::Overflow << 0;
-    QTest::newRow("thirty 3s: the sum overflows, no single term")
-        << QString(30, u'3') << Failure::Overflow << 1610612733;
-    QTest::newRow("1A") << u"1A"_s << Failure::Conversion << 0;
-    QTest::newRow("1 space") << u"1 "_s << Failure::Conversion << 0;
-    QTest::newRow("A1") << u"A1"_s << Failure::Conversion << 1;
-    QTest::newRow("minus sign") << u"-1"_s << Failure::Conversion << 1;
-    QTest::newRow("U+FFFE is no digit") << u"\uFFFE1"_s << Failure::Conversion << 1;
-    QTest::newRow("non-ASCII digit") << u"1\u0663"_s << Failure::Conversion << 0;
-}
-
-void TestAnyNumBase::assignBin()
-{
-    QFETCH(QString, text);
-    QFETCH(Failure, failure);
-    QFETCH(std::int32_t, stored);
-
-    AnyNumBase number;
-    number.setDeciNum(12345);
-    QCOMPARE(failureOf([&] { number.setBinNum(text); }), failure);
+    QCOMPARE(failureOf([&] {
+                 notation == Notation::Hex ? number.setHexNum(text) : number.setBinNum(text);
+             }),
+             failure);
     QCOMPARE(number.DeciNum(), stored);
 }
 
@@ -207,30 +200,6 @@ void TestAnyNumBase::negativeReadBacksCannotBeAssignedBack()
         QCOMPARE(failureOf([&] { number.setHexNum(hex); }), Failure::Overflow);
         QCOMPARE(failureOf([&] { number.setBinNum(binary); }), Failure::Overflow);
     }
-}
-
-void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower_data()
-{
-    QTest::addColumn<bool>("hex");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Failure>("failure");
-
-    QTest::newRow("hex, 256 zeros and a 1")
-        << true << (QString(255, u'0') + u"1"_s) << Failure::None;
-    QTest::newRow("hex, 257 zeros") << true << QString(257, u'0') << Failure::FloatingPoint;
-    QTest::newRow("hex, 300 zeros") << true << QString(300, u'0') << Failure::FloatingPoint;
-    QTest::newRow("binary, 1024 zeros") << false << QString(1024, u'0') << Failure::None;
-    QTest::newRow("binary, 1025 zeros") << false << QString(1025, u'0') << Failure::FloatingPoint;
-}
-
-void TestAnyNumBase::lengthLimitsOfTheDoublePrecisionPower()
-{
-    QFETCH(bool, hex);
-    QFETCH(QString, text);
-    QFETCH(Failure, failure);
-
-    AnyNumBase number;
-    QCOMPARE(failureOf([&] { hex ? number.setHexNum(text) : number.setBinNum(text); }), failure);
 }
 
 void TestAnyNumBase::errorMessageNamesPropertyAndPosition()

@@ -15,6 +15,13 @@ QString binaryOf(int answer)
     return QString::number(answer, 2).rightJustified(4 * int(hex.size()), u'0');
 }
 
+// The card is shown and no answer: the three answer fields are empty.
+bool answerFieldsAreEmpty(const FormDriver &driver)
+{
+    return driver.caption("result").isEmpty() && driver.caption("binaryResult").isEmpty()
+        && driver.caption("decimalResult").isEmpty();
+}
+
 } // namespace
 
 class TestCardCycle : public QObject
@@ -47,9 +54,7 @@ void TestCardCycle::loadDealsTheFirstCard()
     QCOMPARE(driver.caption("operationButton"), u"+"_s);
     QCOMPARE(driver.caption("number1"), u"0"_s);
     QCOMPARE(driver.caption("number2"), u"F"_s);
-    QCOMPARE(driver.caption("result"), QString());
-    QCOMPARE(driver.caption("binaryResult"), QString());
-    QCOMPARE(driver.caption("decimalResult"), QString());
+    QVERIFY(answerFieldsAreEmpty(driver));
 }
 
 void TestCardCycle::workedExamples_data()
@@ -94,9 +99,7 @@ void TestCardCycle::workedExamples()
 
     // "0" is an answer too: the next click deals.
     driver.click("result");
-    QCOMPARE(driver.caption("result"), QString());
-    QCOMPARE(driver.caption("binaryResult"), QString());
-    QCOMPARE(driver.caption("decimalResult"), QString());
+    QVERIFY(answerFieldsAreEmpty(driver));
 }
 
 void TestCardCycle::everyCardRevealsItsAnswer()
@@ -153,9 +156,7 @@ void TestCardCycle::togglingDealsEvenWhileAnAnswerIsShown()
     QCOMPARE(driver.caption("operationButton"), u"x"_s);
     QCOMPARE(driver.caption("number1"), u"3"_s);
     QCOMPARE(driver.caption("number2"), u"4"_s);
-    QCOMPARE(driver.caption("result"), QString());
-    QCOMPARE(driver.caption("binaryResult"), QString());
-    QCOMPARE(driver.caption("decimalResult"), QString());
+    QVERIFY(answerFieldsAreEmpty(driver));
 
     driver.click("operationButton");
     QCOMPARE(driver.caption("operationButton"), u"+"_s);
