@@ -4,7 +4,6 @@
 #include "CardSpeech.h"
 #include "Formatting.h"
 #include "MessageBox.h"
-#include "RectangleShape.h"
 #include "Texts.h"
 #include "UnitRandom.h"
 
@@ -71,12 +70,14 @@ mainForm::mainForm(Services services, QWidget *parent)
 
     // Graphical buttons: a face in the button's own colour with a plain raised 3-D
     // edge, which the classic Windows style draws on every platform.
-    QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s);
-    buttonStyle->setParent(this);
     const qreal pixelRatio = devicePixelRatioF();
     const QCursor hand = handCursor(pixelRatio);
+    QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s);
+    if (buttonStyle)
+        buttonStyle->setParent(this);
     for (QPushButton *button : {ui.operationButton, ui.result}) {
-        button->setStyle(buttonStyle);
+        if (buttonStyle)
+            button->setStyle(buttonStyle);
         button->setCursor(hand);
     }
     if (pixelRatio > 1)
