@@ -7,7 +7,7 @@ set -euo pipefail
 build=$1
 app_id=$2
 
-for tool in desktop-file-validate appstreamcli cpack dpkg-deb dpkg-shlibdeps; do
+for tool in desktop-file-validate appstreamcli cpack dpkg-deb dpkg-shlibdeps file; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77

@@ -23,7 +23,7 @@ if [[ $mode == test ]]; then
         xvfb xauth                      # a real X server for the tests of the look
         dbus-daemon dbus-bin at-spi2-core # the accessibility bus a screen reader uses
         python3 gcc-mingw-w64-i686 icoutils # the executable's Windows resources
-        desktop-file-utils appstream dpkg-dev # the desktop entry and the .deb
+        desktop-file-utils appstream dpkg-dev file # the desktop entry and the .deb
         clang libclang-rt-14-dev        # the sanitizers and the fuzz targets
     )
 fi
