@@ -72,14 +72,13 @@ mainForm::mainForm(Services services, QWidget *parent)
     // edge, which the classic Windows style draws on every platform.
     const qreal pixelRatio = devicePixelRatioF();
     const QCursor hand = handCursor(pixelRatio);
-    QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s);
-    if (buttonStyle)
+    if (QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s)) {
         buttonStyle->setParent(this);
-    for (QPushButton *button : {ui.operationButton, ui.result}) {
-        if (buttonStyle)
-            button->setStyle(buttonStyle);
-        button->setCursor(hand);
+        ui.operationButton->setStyle(buttonStyle);
+        ui.result->setStyle(buttonStyle);
     }
+    ui.operationButton->setCursor(hand);
+    ui.result->setCursor(hand);
     if (pixelRatio > 1)
         ui.appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.png"_s, pixelRatio));
 
@@ -218,9 +217,6 @@ void mainForm::ShowNextTip()
 void mainForm::DescribeCard()
 {
     ui.operationButton->setAccessibleName(spokenOperation(ui.operationButton->text()));
-    ui.operationButton->setAccessibleDescription(
-        u"Switches between plus and times and deals a new card"_s);
-    ui.result->setAccessibleName(u"Answer"_s);
     if (ui.result->text().isEmpty()) {
         ui.result->setAccessibleDescription(u"Click to show the answer"_s);
         return;
