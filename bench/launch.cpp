@@ -1,23 +1,12 @@
-// Start-up benchmark: the program's window, shown with its first card, painted once.
+// Start-up benchmark: the program's own start-up, ended once the window has painted.
 
-#include "Clock.h"
 #include "PaintOnce.h"
-#include "ProductIdentity.h"
-#include "ProgramFolder.h"
-#include "UnitRandom.h"
+#include "Program.h"
 #include "mainForm.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication app(argc, argv);
-    applyProductIdentity();
-    UnitRandom random;
-    mainForm window({random, secondsSinceMidnight, programFolder()});
-    PaintOnce paintOnce(&window);
-    window.show();
-    return app.exec();
+    std::unique_ptr<PaintOnce> paintOnce;
+    return runProgram(argc, argv,
+                      [&](mainForm &window) { paintOnce = std::make_unique<PaintOnce>(&window); });
 }

@@ -25,9 +25,67 @@ QString cutToLength(QString text, qsizetype length)
 
 } // namespace
 
-LineReader::LineReader(std::unique_ptr<QIODevice> device)
+LineReader::LineReader(std::unique_ptr<QIODevice> device, qint64 readBudget)
     : device(std::move(device))
+    , readBudget(readBudget)
+{ }
+
+LineReader::~LineReader() = default;
+
+bool LineReader::atEnd()
 {
+    detectEncoding();
+    return !readFailed && !skipping && !ensure(1);
+}
+
+std::optional<QString> LineReader::readLine()
+{
+    detectEncoding();
+    bytesTakenThisCall = 0;
+    if (skipping && (!skipRestOfLine() || !ensure(1)))
+        return std::nullopt;
+
+    // Enough bytes for maxLineLength units in any of the encodings.
+    const qsizetype byteLimit = unitSize == 2 ? 2 * maxLineLength : 3 * maxLineLength;
+    QByteArray line;
+    bool cut = false;
+    for (;;) {
+        if (!ensure(unitSize)) {
+            if (readFailed)
+                return std::nullopt;
+            line.append(buffer.mid(pos)); // a stray odd byte at the end of UTF-16 text
+            pos = buffer.size();
+            break;
+        }
+        const qsizetype end = findLineEnd();
+        const qsizetype whole = (buffer.size() - pos) / unitSize * unitSize;
+        const qsizetype stop = end >= 0 ? end : pos + whole;
+        const qsizetype room = byteLimit - line.size();
+        if (stop - pos > room) {
+            line.append(buffer.constData() + pos, room);
+            pos += room;
+            cut = skipping = true;
+            skipRestOfLine();
+            break;
+        }
+        line.append(buffer.constData() + pos, stop - pos);
+        pos = stop;
+        if (end >= 0) {
+            passLineEnding();
+            break;
+        }
+    }
+    if (readFailed)
+        return std::nullopt;
+    return cutToLength(decode(line, cut), maxLineLength);
+}
+
+// Deferred to the first question, so that opening a file reads nothing.
+void LineReader::detectEncoding()
+{
+    if (encodingKnown)
+        return;
+    encodingKnown = true;
     ensure(3);
     if (buffer.startsWith("\xEF\xBB\xBF")) {
         pos = 3;
@@ -42,51 +100,9 @@ LineReader::LineReader(std::unique_ptr<QIODevice> device)
     }
 }
 
-LineReader::~LineReader() = default;
-
-bool LineReader::atEnd()
-{
-    return !failed && !ensure(1);
-}
-
-std::optional<QString> LineReader::readLine()
-{
-    // Enough bytes for maxLineLength units in any of the encodings.
-    const qsizetype byteLimit = unitSize == 2 ? 2 * maxLineLength : 3 * maxLineLength;
-    QByteArray line;
-    bool cut = false;
-    for (;;) {
-        if (!ensure(unitSize)) {
-            if (failed)
-                return std::nullopt;
-            line.append(buffer.mid(pos)); // a stray odd byte at the end of UTF-16 text
-            pos = buffer.size();
-            break;
-        }
-        const qsizetype end = findLineEnd();
-        const qsizetype whole = (buffer.size() - pos) / unitSize * unitSize;
-        const qsizetype stop = end >= 0 ? end : pos + whole;
-        const qsizetype room = byteLimit - line.size();
-        if (stop - pos > room)
-            cut = true;
-        line.append(buffer.constData() + pos, std::min(stop - pos, room));
-        pos = stop;
-        if (end >= 0) {
-            const bool cr = unitAt(pos) == carriageReturn;
-            pos += unitSize;
-            if (cr && ensure(unitSize) && unitAt(pos) == lineFeed)
-                pos += unitSize;
-            if (failed)
-                return std::nullopt;
-            break;
-        }
-    }
-    return cutToLength(decode(line, cut), maxLineLength);
-}
-
 bool LineReader::fill()
 {
-    if (failed || !device)
+    if (readFailed || !device)
         return false;
     buffer.remove(0, pos);
     pos = 0;
@@ -94,7 +110,8 @@ bool LineReader::fill()
     buffer.resize(old + chunkSize);
     const qint64 got = device->read(buffer.data() + old, chunkSize);
     buffer.resize(old + std::max<qint64>(got, 0));
-    failed = got < 0;
+    readFailed = got < 0;
+    bytesTakenThisCall += std::max<qint64>(got, 0);
     return got > 0;
 }
 
@@ -105,6 +122,39 @@ bool LineReader::ensure(qsizetype bytes)
             return false;
     }
     return true;
+}
+
+// pos is on a CR or an LF.
+void LineReader::passLineEnding()
+{
+    const bool cr = unitAt(pos) == carriageReturn;
+    pos += unitSize;
+    if (cr && ensure(unitSize) && unitAt(pos) == lineFeed)
+        pos += unitSize;
+}
+
+// True once the rest of the current line has been passed; false when the budget of this
+// call ran out first (skipping stays set) or the device failed.
+bool LineReader::skipRestOfLine()
+{
+    for (;;) {
+        if (const qsizetype end = findLineEnd(); end >= 0) {
+            pos = end;
+            passLineEnding();
+            skipping = false;
+            return !readFailed;
+        }
+        pos += (buffer.size() - pos) / unitSize * unitSize;
+        if (bytesTakenThisCall >= readBudget)
+            return false;
+        if (!ensure(unitSize)) {
+            if (readFailed)
+                return false;
+            pos = buffer.size(); // the line ran to the end of the text
+            skipping = false;
+            return true;
+        }
+    }
 }
 
 char16_t LineReader::unitAt(qsizetype index) const
@@ -158,7 +208,7 @@ QString LineReader::decode(const QByteArray &bytes, bool cut) const
         return text;
     }
     QStringDecoder utf8(QStringConverter::Utf8, flags);
-    const QString text = utf8.decode(bytes);
+    QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
     QStringDecoder windows1252("windows-1252");

@@ -1,16 +1,5 @@
 #include "TextFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-std::unique_ptr<QIODevice> TextFiles::openFile(const QString &path)
-{
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
-        return nullptr;
-    return file;
-}
-
 TextFiles::TextFiles(Opener opener)
     : opener(std::move(opener))
 { }
@@ -42,6 +31,11 @@ std::optional<QString> TextFiles::readLine(int number)
     return files.at(number).readLine();
 }
 
+bool TextFiles::failed(int number) const
+{
+    return files.at(number).failed();
+}
+
 void TextFiles::close(int number)
 {
     files.erase(number);
@@ -50,10 +44,4 @@ void TextFiles::close(int number)
 void TextFiles::closeAll()
 {
     files.clear();
-}
-
-bool isOrdinaryFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineReader.h"
+#include "OrdinaryFile.h"
 
 #include <QString>
 
@@ -18,18 +19,18 @@ class TextFiles
 public:
     // Opens a path for reading; gives nothing when it cannot be opened.
     using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
-    static std::unique_ptr<QIODevice> openFile(const QString &path);
 
-    explicit TextFiles(Opener opener = openFile);
+    explicit TextFiles(Opener opener = openOrdinaryFile);
     ~TextFiles();
 
     // False when the path cannot be opened; the number is then not open.
     bool open(int number, const QString &path);
     bool isOpen(int number) const;
 
-    // For an open number only.
+    // For an open number only; as LineReader's.
     bool atEnd(int number);
     std::optional<QString> readLine(int number);
+    bool failed(int number) const;
 
     void close(int number);
     void closeAll();
@@ -38,7 +39,3 @@ private:
     Opener opener;
     std::map<int, LineReader> files;
 };
-
-// True when the path names an ordinary file that is not hidden; a folder, a device, a
-// pipe or a socket does not count.
-bool isOrdinaryFile(const QString &path);

@@ -34,7 +34,7 @@ public:
     // The digits of the cards to deal, the first card's at Load; the program folder
     // (a fresh temporary one by default); how the window opens files for input.
     explicit FormDriver(const QString &digits = QString(), const QString &folder = QString(),
-                        TextFiles::Opener openForInput = TextFiles::openFile);
+                        TextFiles::Opener openForInput = openOrdinaryFile);
     ~FormDriver();
 
     mainForm &form() { return *window; }

@@ -103,7 +103,7 @@ void TestFarewell::closingShowsTheFarewellAndCloses()
     }
     QList<QPointer<QIODevice>> opened;
     FormDriver driver(QString(), folder.path(), [&opened](const QString &path) {
-        std::unique_ptr<QIODevice> file = TextFiles::openFile(path);
+        std::unique_ptr<QIODevice> file = openOrdinaryFile(path);
         opened << file.get();
         return file;
     });

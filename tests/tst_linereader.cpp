@@ -71,6 +71,9 @@ private slots:
     void lines_data();
     void lines();
     void longLineIsCutAndTheRestSkipped();
+    void overlongLineIsSkippedAFewMegabytesAtATime();
+    void invalidBytePastTheCutLeavesTheLineUtf8();
+    void nothingIsReadUntilAsked();
     void readErrorIsReported();
 };
 
@@ -138,6 +141,60 @@ void TestLineReader::longLineIsCutAndTheRestSkipped()
     QCOMPARE(lines[3], u"last"_s);
 }
 
+void TestLineReader::overlongLineIsSkippedAFewMegabytesAtATime()
+{
+    constexpr qint64 budget = 1024 * 1024;
+    auto buffer = std::make_unique<QBuffer>();
+    QBuffer *device = buffer.get();
+    buffer->setData(QByteArray(4 * budget + 5, 'w') + "\nnext\n");
+    buffer->open(QIODevice::ReadOnly);
+    LineReader reader(std::move(buffer), budget);
+
+    qint64 before = device->pos();
+    const auto takenByThisCall = [&] {
+        const qint64 taken = device->pos() - before;
+        before = device->pos();
+        return taken;
+    };
+
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::optional<QString>(QString(LineReader::maxLineLength, u'w')));
+    QVERIFY(takenByThisCall() <= budget + 256 * 1024);
+    // The rest of the line takes further calls, each within the budget, and gives no line.
+    int callsWithoutLine = 0;
+    std::optional<QString> line;
+    while (!(line = reader.readLine())) {
+        QVERIFY(!reader.failed());
+        QVERIFY(!reader.atEnd());
+        QVERIFY(takenByThisCall() <= budget + 128 * 1024);
+        ++callsWithoutLine;
+    }
+    QCOMPARE(callsWithoutLine, 2);
+    QCOMPARE(*line, u"next"_s);
+    QVERIFY(reader.atEnd());
+}
+
+void TestLineReader::invalidBytePastTheCutLeavesTheLineUtf8()
+{
+    // Three bytes a character: the kept bytes hold exactly the first 65,536 of them.
+    QByteArray euros;
+    for (qsizetype i = 0; i < LineReader::maxLineLength; ++i)
+        euros += "\xE2\x82\xAC";
+    QCOMPARE(readAll(euros + "\xFF\nnext"_ba),
+             QStringList({QString(LineReader::maxLineLength, u'€'), u"next"_s}));
+}
+
+void TestLineReader::nothingIsReadUntilAsked()
+{
+    auto buffer = std::make_unique<QBuffer>();
+    QBuffer *device = buffer.get();
+    buffer->setData("\xEF\xBB\xBFone\n"_ba);
+    buffer->open(QIODevice::ReadOnly);
+    LineReader reader(std::move(buffer));
+    QCOMPARE(device->pos(), 0);
+    QCOMPARE(reader.readLine(), std::optional<QString>(u"one"_s));
+}
+
 void TestLineReader::readErrorIsReported()
 {
     LineReader reader(std::make_unique<BreakingDevice>("one\ntw"_ba));
@@ -145,6 +202,7 @@ void TestLineReader::readErrorIsReported()
     QCOMPARE(reader.readLine(), std::optional<QString>(u"one"_s));
     QVERIFY(!reader.atEnd());
     QCOMPARE(reader.readLine(), std::nullopt);
+    QVERIFY(reader.failed());
 }
 
 QTEST_GUILESS_MAIN(TestLineReader)

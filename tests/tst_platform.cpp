@@ -1,7 +1,17 @@
 #include "Formatting.h"
+#include "OrdinaryFile.h"
+#include "ProgramFolder.h"
 #include "UnitRandom.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <limits>
 
@@ -15,6 +25,10 @@ private slots:
     void unitValuesStayBelowOne();
     void sameSeedSameSequence();
     void formatting();
+    void pathInFolder_data();
+    void pathInFolder();
+    void onlyOrdinaryFilesAreOpened_data();
+    void onlyOrdinaryFilesAreOpened();
 };
 
 void TestPlatform::unitValuesStayBelowOne()
@@ -58,6 +72,72 @@ void TestPlatform::formatting()
     QCOMPARE(decimalText(-5), u"-5"_s);
     QCOMPARE(integerPart(15.99f), 15);
     QCOMPARE(integerPart(-0.5f), -1);
+}
+
+void TestPlatform::pathInFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    const QString separator = QDir::separator();
+    QTest::newRow("a folder") << u"/opt/z"_s << u"/opt/z"_s + separator + u"tips.txt"_s;
+    QTest::newRow("a folder text ending in a separator is used unchanged")
+        << u"/opt/z"_s + separator << u"/opt/z"_s + separator + separator + u"tips.txt"_s;
+    QTest::newRow("no folder: no path, never one at the root") << u""_s << QString();
+}
+
+void TestPlatform::pathInFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(::pathInFolder(folder, u"tips.txt"_s), path);
+}
+
+void TestPlatform::onlyOrdinaryFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ordinary");
+    QTest::newRow("a file") << u"file"_s << true;
+    QTest::newRow("a hidden file") << u"hidden"_s << false;
+    QTest::newRow("a folder") << u"folder"_s << false;
+    QTest::newRow("nothing") << u"nothing"_s << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a link to a file") << u"link to file"_s << true;
+    QTest::newRow("a pipe") << u"pipe"_s << false;
+    QTest::newRow("a link to a device") << u"link to device"_s << false;
+#endif
+}
+
+void TestPlatform::onlyOrdinaryFilesAreOpened()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, ordinary);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"file.txt"_s);
+    {
+        QFile writer(file);
+        QVERIFY(writer.open(QIODevice::WriteOnly) && writer.write("x\n") == 2);
+    }
+    QString path = folder.filePath(u"tips.txt"_s);
+    if (kind == u"file")
+        path = file;
+    else if (kind == u"hidden")
+        QVERIFY(QFile::copy(file, path = folder.filePath(u".tips.txt"_s)));
+    else if (kind == u"folder")
+        QVERIFY(QDir(folder.path()).mkdir(u"tips.txt"_s));
+    else if (kind == u"link to file")
+        QVERIFY(QFile::link(file, path));
+    else if (kind == u"link to device")
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+#ifdef Q_OS_UNIX
+    else if (kind == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+
+    QCOMPARE(isOrdinaryFile(path), ordinary);
+    const std::unique_ptr<QIODevice> device = openOrdinaryFile(path); // never waits
+    QCOMPARE(bool(device), ordinary);
+    if (device)
+        QCOMPARE(device->readAll(), "x\n"_ba);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

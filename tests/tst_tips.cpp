@@ -1,4 +1,6 @@
 #include "FormDriver.h"
+#include "LineReader.h"
+#include "OrdinaryFile.h"
 #include "ProductIdentity.h"
 #include "ProductInfo.h"
 
@@ -72,10 +74,20 @@ private slots:
     void unreadableFileKeepsTheTipAndIsTriedAgain();
     void eachRevealReadsOneLine();
     void longLineIsCutToItsFirst64KiCharacters();
+    void enormousLineIsReadABoundedAmountPerReveal();
+    void nothingIsReadAtStart();
+    void withoutAProgramFolderNothingIsOpened();
+#ifdef Q_OS_UNIX
+    void swappedBetweenCheckAndOpenIsNotRead_data();
+    void swappedBetweenCheckAndOpenIsNotRead();
+#endif
 
 private:
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for each test
-    QString tipsPath() const { return folder->filePath(u"tips.txt"_s); }
+    QString tipsPath() const
+    {
+        return folder->filePath(u"tips.txt"_s);
+    }
 };
 
 void TestTips::withoutTheFileTheThankYouStays()
@@ -239,6 +251,88 @@ void TestTips::longLineIsCutToItsFirst64KiCharacters()
     QCOMPARE(driver.revealTip(), u"Tip: "_s + QString(65536, u'w'));
     QCOMPARE(driver.revealTip(), u"Tip: short"_s);
 }
+
+void TestTips::enormousLineIsReadABoundedAmountPerReveal()
+{
+    {
+        QFile sparse(tipsPath()); // a gigabyte of zeros that takes no room on disk
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 30));
+    }
+    qint64 bytesRead = 0;
+    FormDriver driver(QString(), folder->path(), [&](const QString &path) {
+        auto file = std::make_unique<WatchedFile>(path, bytesRead, false);
+        file->open(QIODevice::ReadOnly);
+        return std::unique_ptr<QIODevice>(std::move(file));
+    });
+    const QString cutLine = u"Tip: "_s + QString(LineReader::maxLineLength, QChar(0));
+    constexpr qint64 allowance = LineReader::defaultReadBudget + 512 * 1024;
+    for (int reveal = 0; reveal < 3; ++reveal) {
+        bytesRead = 0;
+        QCOMPARE(driver.revealTip(), cutLine); // shown at once, then kept while skipping
+        QVERIFY2(bytesRead <= allowance, qPrintable(QString::number(bytesRead)));
+        QVERIFY(!driver.caption("result").isEmpty());
+    }
+}
+
+void TestTips::nothingIsReadAtStart()
+{
+    writeFile(tipsPath(), "one\n");
+    qint64 bytesRead = 0;
+    int opens = 0;
+    FormDriver driver(QString(), folder->path(), [&](const QString &path) {
+        ++opens;
+        auto file = std::make_unique<WatchedFile>(path, bytesRead, false);
+        file->open(QIODevice::ReadOnly);
+        return std::unique_ptr<QIODevice>(std::move(file));
+    });
+    QCOMPARE(opens, 1);
+    QCOMPARE(bytesRead, 0);
+    QCOMPARE(driver.revealTip(), u"Tip: one"_s);
+}
+
+void TestTips::withoutAProgramFolderNothingIsOpened()
+{
+    int opens = 0;
+    FormDriver driver(QString(), u""_s, [&](const QString &path) {
+        ++opens;
+        return openOrdinaryFile(path);
+    });
+    QCOMPARE(driver.revealTip(), thankYou);
+    QCOMPARE(driver.revealTip(), thankYou);
+    QCOMPARE(opens, 0);
+}
+
+#ifdef Q_OS_UNIX
+void TestTips::swappedBetweenCheckAndOpenIsNotRead_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("a pipe, which would stall the open") << true;
+    QTest::newRow("a link to an endless device") << false;
+}
+
+void TestTips::swappedBetweenCheckAndOpenIsNotRead()
+{
+    QFETCH(bool, pipe);
+    writeFile(tipsPath(), "one\n");
+    int opens = 0;
+    // The ordinary file is swapped away just for the moment of the open, so that the
+    // existence test before and after finds it as it should be.
+    FormDriver driver(QString(), folder->path(), [&](const QString &path) {
+        ++opens;
+        const QByteArray name = QFile::encodeName(path);
+        QFile::remove(path);
+        if (pipe ? ::mkfifo(name.constData(), 0600) != 0 : !QFile::link(u"/dev/zero"_s, path))
+            qFatal("cannot swap the tips file");
+        std::unique_ptr<QIODevice> device = openOrdinaryFile(path);
+        QFile::remove(path);
+        writeFile(path, "one\n");
+        return device;
+    });
+    QCOMPARE(driver.revealTip(), thankYou);
+    QCOMPARE(driver.revealTip(), thankYou);
+    QCOMPARE(opens, 3); // at Load and at each reveal, refused every time
+}
+#endif
 
 QTEST_MAIN(TestTips)
 #include "tst_tips.moc"

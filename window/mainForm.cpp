@@ -4,6 +4,7 @@
 #include "CardSpeech.h"
 #include "Formatting.h"
 #include "MessageBox.h"
+#include "ProgramFolder.h"
 #include "Texts.h"
 #include "UnitRandom.h"
 
@@ -178,7 +179,7 @@ std::int16_t mainForm::ReadCardDigit(const QLabel *digitLabel)
 
 QString mainForm::tipsPath() const
 {
-    return services.programFolder + u"/tips.txt"_s;
+    return pathInFolder(services.programFolder, u"tips.txt"_s);
 }
 
 void mainForm::OpenTipsFile()
@@ -205,8 +206,10 @@ void mainForm::ShowNextTip()
     }
     const std::optional<QString> line = files.readLine(tipsFileNumber);
     if (!line) {
-        // Unreadable: the tip keeps its text and the next reveal starts afresh.
-        files.close(tipsFileNumber);
+        // The tip keeps its text. Unreadable: the next reveal starts afresh. Otherwise
+        // the rest of an enormous line is still being skipped, a little at each reveal.
+        if (files.failed(tipsFileNumber))
+            files.close(tipsFileNumber);
         return;
     }
     ui.tip->setText(u"Tip: "_s + *line);

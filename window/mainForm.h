@@ -42,7 +42,7 @@ public:
         RandomSource &random;
         std::function<float()> timeOfDay;
         QString programFolder;
-        TextFiles::Opener openForInput = TextFiles::openFile;
+        TextFiles::Opener openForInput = openOrdinaryFile;
     };
 
     explicit mainForm(Services services, QWidget *parent = nullptr);

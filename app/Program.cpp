@@ -1,0 +1,28 @@
+#include "Program.h"
+
+#include "Clock.h"
+#include "CommandLine.h"
+#include "Display.h"
+#include "ProductIdentity.h"
+#include "ProgramFolder.h"
+#include "UnitRandom.h"
+#include "mainForm.h"
+
+int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &whenBuilt)
+{
+    applyProductIdentity();
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
+
+    // Fractional display scales are used as they are, so 125 % is 125 %, not 100 %.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+
+    UnitRandom random;
+    mainForm window({random, secondsSinceMidnight, programFolder()});
+    if (whenBuilt)
+        whenBuilt(window);
+    window.show();
+    return application->exec();
+}
