@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "Announcer.h"
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Display.h"
@@ -18,6 +19,7 @@ int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &wh
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    withholdBrokenTextChangeEvents();
 
     UnitRandom random;
     mainForm window({random, secondsSinceMidnight, programFolder()});

@@ -10,6 +10,8 @@
 #include "UnitRandom.h"
 #include "mainForm.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>

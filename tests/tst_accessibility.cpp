@@ -2,6 +2,7 @@
 #include "ProductIdentity.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTestAccessibility>
@@ -23,6 +24,20 @@ QAccessibleInterface *accessible(mainForm &form, const QString &name)
     return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
 }
 
+// The name and description of the notification that last appeared to assistive
+// technology, as a screen reader reads them out.
+QStringList lastAnnouncement()
+{
+    const QList<QAccessibleEvent *> events = QTestAccessibility::events();
+    for (auto event = events.crbegin(); event != events.crend(); ++event) {
+        QAccessibleInterface *source = (*event)->accessibleInterface();
+        if ((*event)->type() == QAccessible::ObjectShow && source
+            && source->role() == QAccessible::Notification)
+            return {source->text(QAccessible::Name), source->text(QAccessible::Description)};
+    }
+    return {};
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -41,7 +56,7 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
 
-    void revealIsAnnouncedOnTheButton();
+    void cardsAndAnswersAreAnnounced();
     void wholeCardCycleByKeyboard();
     void rightToLeftAndForeignLocaleChangeNothing();
 };
@@ -78,28 +93,34 @@ void TestAccessibility::namesAndRoles()
     QCOMPARE(interface->text(QAccessible::Name), accessibleName);
 }
 
-void TestAccessibility::revealIsAnnouncedOnTheButton()
+void TestAccessibility::cardsAndAnswersAreAnnounced()
 {
-    FormDriver driver(u"00"_s + u"B7"_s);
-    QAccessibleInterface *result = accessible(driver.form(), u"result"_s);
-    QCOMPARE(result->text(QAccessible::Description), u"Click to show the answer"_s);
+    FormDriver driver(u"00"_s + u"B7"_s + u"A5"_s);
+    QFile tips(driver.temporaryFolder.filePath(u"tips.txt"_s));
+    QVERIFY(tips.open(QIODevice::WriteOnly) && tips.write("Start with the ones.\n") > 0);
+    tips.close();
+    QVERIFY(QAccessible::isActive());
 
     driver.click("operationButton");
-    QCOMPARE(accessible(driver.form(), u"operationButton"_s)->text(QAccessible::Name), u"times"_s);
+    QCOMPARE(lastAnnouncement(), QStringList({u"B, times 7"_s, QString()}));
+    QAccessibleInterface *operation = accessible(driver.form(), u"operationButton"_s);
+    QCOMPARE(operation->text(QAccessible::Name), u"times"_s);
+    QCOMPARE(operation->text(QAccessible::Description),
+             u"B, times 7. Switches between plus and times and deals a new card."_s);
 
-    QVERIFY(QAccessible::isActive());
-    discardAccessibilityEvents();
     driver.click("result");
     QCOMPARE(driver.caption("result"), u"4D"_s); // the caption itself stays as it is
-    const QString announced
-        = u"B times 7 equals hex 4 D, binary 0100 1101, decimal 77. Click for a new card."_s;
-    QCOMPARE(result->text(QAccessible::Description), announced);
-    QAccessibleEvent event(driver.form().findChild<QWidget *>(u"result"_s),
-                           QAccessible::DescriptionChanged);
-    QVERIFY(QTestAccessibility::containsEvent(&event));
+    const QString answer = u"B, times 7, equals hex 4D, binary 0 1 0 0 1 1 0 1, decimal 77"_s;
+    QCOMPARE(lastAnnouncement(), QStringList({answer, u"Tip: Start with the ones."_s}));
+    QAccessibleInterface *result = accessible(driver.form(), u"result"_s);
+    QCOMPARE(result->text(QAccessible::Description), answer + u". Click for a new card."_s);
 
     driver.click("result");
-    QCOMPARE(result->text(QAccessible::Description), u"Click to show the answer"_s);
+    QCOMPARE(lastAnnouncement(), QStringList({u"A, times 5"_s, QString()}));
+    QCOMPARE(result->text(QAccessible::Description), u"Click to show the answer."_s);
+
+    driver.click("result"); // the wrap after the last tip: no tip to read
+    QCOMPARE(lastAnnouncement().last(), QString());
 }
 
 void TestAccessibility::wholeCardCycleByKeyboard()

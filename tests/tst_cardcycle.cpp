@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 #include "ProductIdentity.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include <cmath>

@@ -2,6 +2,8 @@
 #include "ProductIdentity.h"
 #include "ProductInfo.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +33,14 @@ struct ShownBox
     bool windowStillVisible = false;
 };
 
-// Watches for a message box, notes what it shows and clicks its OK button.
-void answerNextMessageBox(ShownBox &shown, const QWidget *window)
+// Watches for a message box, notes what it shows, does whatever else is wanted while it
+// is open, and clicks its OK button.
+void answerNextMessageBox(ShownBox &shown, const QWidget *window,
+                          const std::function<void()> &whileOpen = {})
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &shown, window] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &shown, window, whileOpen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -49,6 +55,8 @@ void answerNextMessageBox(ShownBox &shown, const QWidget *window)
         shown.icon = box->icon();
         shown.modality = box->windowModality();
         shown.windowStillVisible = window->isVisible();
+        if (whileOpen)
+            whileOpen();
         QTest::mouseClick(shown.okButton, Qt::LeftButton);
     });
     timer->start();
@@ -67,6 +75,7 @@ private slots:
 
     void closingShowsTheFarewellAndCloses_data();
     void closingShowsTheFarewellAndCloses();
+    void nothingActsWhileTheFarewellIsOpen();
 };
 
 void TestFarewell::infoTextShowsVersionAboveCopyright()
@@ -131,6 +140,35 @@ void TestFarewell::closingShowsTheFarewellAndCloses()
     QVERIFY(!driver.form().isVisible());
     for (const QPointer<QIODevice> &file : opened)
         QVERIFY2(file.isNull(), "every file is closed on closing");
+}
+
+void TestFarewell::nothingActsWhileTheFarewellIsOpen()
+{
+    FormDriver driver(u"12"_s + u"34"_s);
+    driver.click("result"); // an answer is shown
+    const auto card = [&driver] {
+        QStringList captions;
+        for (const char *name : {"number1", "operationButton", "number2", "result", "tip"})
+            captions << driver.caption(name);
+        return captions;
+    };
+    const QStringList before = card();
+    QStringList whileOpen;
+
+    ShownBox shown;
+    answerNextMessageBox(shown, &driver.form(), [&] {
+        // What a screen reader's or a switch device's "press" does, past the modal box.
+        for (const char *name : {"result", "operationButton", "result"}) {
+            QWidget *button = driver.form().findChild<QWidget *>(QLatin1String(name));
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(200); // the press animates, then clicks
+        }
+        whileOpen = card();
+    });
+    QVERIFY(driver.form().close());
+    QVERIFY(shown.seen);
+    QCOMPARE(whileOpen, before);
 }
 
 QTEST_MAIN(TestFarewell)

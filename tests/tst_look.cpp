@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -130,7 +131,9 @@ void TestLook::controls()
         QVERIFY(!button->isFlat());
         QVERIFY(button->icon().isNull());
         // The plain raised edge of a graphical button, on a face of the button's colour.
-        QCOMPARE(button->style()->name(), u"windows"_s);
+        const auto *style = qobject_cast<const QProxyStyle *>(button->style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), u"windows"_s);
     }
     if (kind == u"RectangleShape")
         QVERIFY(!control->autoFillBackground()); // transparent inside

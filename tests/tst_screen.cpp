@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,6 +44,7 @@ private slots:
     void clientArea();
     void centredOnTheScreen();
     void buttonLooksPressedWhileHeldDown();
+    void focusMarkIsClearAndTheEdgeOnTheBounds();
 };
 
 void TestScreen::clientArea()
@@ -123,6 +126,57 @@ void TestScreen::buttonLooksPressedWhileHeldDown()
     shot = grab(driver.form());
     QVERIFY(qGray(shot.pixel(topLeft)) < 160);
     QTest::mouseRelease(result, Qt::LeftButton);
+}
+
+// WCAG's contrast ratio of a colour against white.
+double contrastWithWhite(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+        + 0.0722 * linear(qBlue(pixel));
+    return 1.05 / (luminance + 0.05);
+}
+
+// The widths of the runs of pixels, from the left edge of a button to its middle along
+// the row through its centre, that stand out against the white face by 3:1 or more.
+QList<int> markedRuns(const QImage &shot, const QRect &button)
+{
+    QList<int> runs;
+    int run = 0;
+    const int y = button.center().y();
+    for (int x = button.left(); x < button.left() + 12; ++x) {
+        if (contrastWithWhite(shot.pixel(x, y)) >= 3.0) {
+            ++run;
+        } else if (run > 0) {
+            runs << run;
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+void TestScreen::focusMarkIsClearAndTheEdgeOnTheBounds()
+{
+    FormDriver driver;
+    driver.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
+    const QRect operation = driver.form().findChild<QWidget *>(u"operationButton"_s)->geometry();
+    const QRect result = driver.form().findChild<QWidget *>(u"result"_s)->geometry();
+    const QImage shot = grab(driver.form());
+
+    // The raised edge ends on the last row and column of each button, with no ring.
+    for (const QRect &button : {operation, result}) {
+        QVERIFY(qGray(shot.pixel(button.bottomRight())) < 160);
+        QVERIFY(qGray(shot.pixel(button.center().x(), button.bottom())) < 160);
+    }
+    // The focused button bears a mark at least two pixels wide; the other has none.
+    const QList<int> focused = markedRuns(shot, operation);
+    QVERIFY2(!focused.isEmpty() && focused.first() >= 2,
+             qPrintable(QString::number(focused.size())));
+    QVERIFY(markedRuns(shot, result).isEmpty());
 }
 
 QTEST_MAIN(TestScreen)

@@ -6,12 +6,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString inGroups(const QString &text, qsizetype groupSize)
+QString digitByDigit(const QString &digits)
 {
-    QStringList groups;
-    for (qsizetype i = 0; i < text.size(); i += groupSize)
-        groups << text.mid(i, groupSize);
-    return groups.join(u' ');
+    QStringList each;
+    for (const QChar digit : digits)
+        each << QString(digit);
+    return each.join(u' ');
+}
+
+QString hexDigitsApart(const QString &hex)
+{
+    QString spoken;
+    for (const QChar digit : hex) {
+        if (!spoken.isEmpty() && spoken.back().isDigit() && digit.isDigit())
+            spoken += u' ';
+        spoken += digit;
+    }
+    return spoken;
 }
 
 } // namespace
@@ -21,11 +32,14 @@ QString spokenOperation(const QString &operationCaption)
     return operationCaption == u"+" ? u"plus"_s : u"times"_s;
 }
 
-QString spokenAnswer(const QString &number1, const QString &operationCaption,
-                     const QString &number2, const QString &hex, const QString &binary,
+QString spokenCard(const QString &number1, const QString &operationCaption, const QString &number2)
+{
+    return u"%1, %2 %3"_s.arg(number1, spokenOperation(operationCaption), number2);
+}
+
+QString spokenAnswer(const QString &spokenCard, const QString &hex, const QString &binary,
                      const QString &decimal)
 {
-    return u"%1 %2 %3 equals hex %4, binary %5, decimal %6"_s.arg(
-        number1, spokenOperation(operationCaption), number2, inGroups(hex, 1), inGroups(binary, 4),
-        decimal);
+    return u"%1, equals hex %2, binary %3, decimal %4"_s.arg(spokenCard, hexDigitsApart(hex),
+                                                             digitByDigit(binary), decimal);
 }

@@ -1,17 +1,19 @@
 #include "mainForm.h"
 
+#include "Announcer.h"
 #include "AnyNumBase.h"
+#include "ButtonStyle.h"
 #include "CardSpeech.h"
 #include "Formatting.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Texts.h"
 #include "UnitRandom.h"
+#include "ui_mainForm.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <cmath>
 #include <stdexcept>
@@ -54,43 +56,44 @@ QCursor handCursor(qreal devicePixelRatio)
 
 mainForm::mainForm(Services services, QWidget *parent)
     : QWidget(parent)
+    , ui(std::make_unique<Ui::mainForm>())
     , services(std::move(services))
     , files(this->services.openForInput)
+    , announcer(new Announcer(this))
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
 
     // Designer stores whole point sizes only.
-    for (QLabel *label : {ui.binaryLabel, ui.decimalLabel}) {
+    for (QLabel *label : {ui->binaryLabel, ui->decimalLabel}) {
         QFont font = label->font();
         font.setPointSizeF(9.75);
         label->setFont(font);
     }
 
     // Graphical buttons: a face in the button's own colour with a plain raised 3-D
-    // edge, which the classic Windows style draws on every platform.
+    // edge, the same on every platform.
     const qreal pixelRatio = devicePixelRatioF();
     const QCursor hand = handCursor(pixelRatio);
-    if (QStyle *buttonStyle = QStyleFactory::create(u"Windows"_s)) {
-        buttonStyle->setParent(this);
-        ui.operationButton->setStyle(buttonStyle);
-        ui.result->setStyle(buttonStyle);
-    }
-    ui.operationButton->setCursor(hand);
-    ui.result->setCursor(hand);
+    auto *buttonStyle = new ButtonStyle;
+    buttonStyle->setParent(this);
+    ui->operationButton->setStyle(buttonStyle);
+    ui->result->setStyle(buttonStyle);
+    ui->operationButton->setCursor(hand);
+    ui->result->setCursor(hand);
     if (pixelRatio > 1)
-        ui.appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.png"_s, pixelRatio));
+        ui->appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.png"_s, pixelRatio));
 
-    connect(ui.operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
-    connect(ui.result, &QPushButton::clicked, this, &mainForm::resultClick);
+    connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
+    connect(ui->result, &QPushButton::clicked, this, &mainForm::resultClick);
 
     if (const QScreen *screen = this->screen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                  screen->availableGeometry())
                  .topLeft());
-    ui.operationButton->setFocus();
+    ui->operationButton->setFocus();
 
     Load();
 }
@@ -99,32 +102,33 @@ mainForm::~mainForm() = default;
 
 void mainForm::closeEvent(QCloseEvent *event)
 {
-    Unload();
+    if (MyNumber) // a second close while the farewell is open says goodbye only once
+        Unload();
     event->accept();
 }
 
 void mainForm::Load()
 {
-    ui.appInfo->setText(infoText());
+    ui->appInfo->setText(infoText());
     services.random.seed(services.timeOfDay());
     MyNumber = std::make_unique<AnyNumBase>();
-    ui.operationButton->setText(u"+"_s);
+    ui->operationButton->setText(u"+"_s);
     DealNewCard();
     OpenTipsFile();
 }
 
 void mainForm::operationButtonClick()
 {
-    if (ui.operationButton->text() == u"+")
-        ui.operationButton->setText(u"x"_s);
+    if (ui->operationButton->text() == u"+")
+        ui->operationButton->setText(u"x"_s);
     else
-        ui.operationButton->setText(u"+"_s);
+        ui->operationButton->setText(u"+"_s);
     DealNewCard();
 }
 
 void mainForm::resultClick()
 {
-    if (!ui.result->text().isEmpty())
+    if (!ui->result->text().isEmpty())
         DealNewCard();
     else
         RevealAnswer();
@@ -132,6 +136,11 @@ void mainForm::resultClick()
 
 void mainForm::Unload()
 {
+    // The farewell box blocks the mouse and the keyboard, but not a click already
+    // queued or a screen reader's "press" action.
+    ui->operationButton->disconnect(this);
+    ui->result->disconnect(this);
+
     MyNumber.reset();
     files.closeAll();
     showMessage(this, farewellText());
@@ -139,30 +148,30 @@ void mainForm::Unload()
 
 void mainForm::DealNewCard()
 {
-    ui.number1->setText(RandomHexDigit());
-    ui.number2->setText(RandomHexDigit());
-    ui.result->setText(QString());
-    ui.binaryResult->setText(QString());
-    ui.decimalResult->setText(QString());
-    DescribeCard();
+    ui->number1->setText(RandomHexDigit());
+    ui->number2->setText(RandomHexDigit());
+    ui->result->setText(QString());
+    ui->binaryResult->setText(QString());
+    ui->decimalResult->setText(QString());
+    tellScreenReaders();
 }
 
 void mainForm::RevealAnswer()
 {
-    const bool adding = ui.operationButton->text() == u"+";
-    const std::int16_t a = ReadCardDigit(ui.number1);
-    const std::int16_t b = ReadCardDigit(ui.number2);
+    const bool adding = ui->operationButton->text() == u"+";
+    const std::int16_t a = ReadCardDigit(ui->number1);
+    const std::int16_t b = ReadCardDigit(ui->number2);
     const std::int16_t answer = adding ? checked16(a + b) : checked16(a * b);
-    ui.result->setText(hexText(answer));
+    ui->result->setText(hexText(answer));
 
     // Both answer labels come from the text on the button, each by its own conversion.
-    MyNumber->setHexNum(ui.result->text());
-    ui.binaryResult->setText(MyNumber->BinNum());
-    MyNumber->setHexNum(ui.result->text());
-    ui.decimalResult->setText(decimalText(MyNumber->DeciNum()));
-    DescribeCard();
+    MyNumber->setHexNum(ui->result->text());
+    ui->binaryResult->setText(MyNumber->BinNum());
+    MyNumber->setHexNum(ui->result->text());
+    ui->decimalResult->setText(decimalText(MyNumber->DeciNum()));
 
     ShowNextTip();
+    tellScreenReaders();
 }
 
 QString mainForm::RandomHexDigit()
@@ -201,7 +210,7 @@ void mainForm::ShowNextTip()
     if (files.atEnd(tipsFileNumber)) {
         files.close(tipsFileNumber);
         files.open(tipsFileNumber, tipsPath());
-        ui.tip->setText(QString());
+        ui->tip->setText(QString());
         return;
     }
     const std::optional<QString> line = files.readLine(tipsFileNumber);
@@ -212,20 +221,28 @@ void mainForm::ShowNextTip()
             files.close(tipsFileNumber);
         return;
     }
-    ui.tip->setText(u"Tip: "_s + *line);
+    ui->tip->setText(u"Tip: "_s + *line);
 }
 
-// Setting a description also tells assistive technology that it changed, so the
-// answer is announced on the button that was just clicked.
-void mainForm::DescribeCard()
+// Screen readers hear the card when it is dealt and the answer when it is revealed,
+// without the focus moving; a tip is read after the answer that brought it. The
+// buttons describe the same, so the window opens with the card read out on the focused
+// operation button, and a user who asks where they are hears it again.
+void mainForm::tellScreenReaders()
 {
-    ui.operationButton->setAccessibleName(spokenOperation(ui.operationButton->text()));
-    if (ui.result->text().isEmpty()) {
-        ui.result->setAccessibleDescription(u"Click to show the answer"_s);
+    const QString operation = ui->operationButton->text();
+    const QString card = spokenCard(ui->number1->text(), operation, ui->number2->text());
+    ui->operationButton->setAccessibleName(spokenOperation(operation));
+    ui->operationButton->setAccessibleDescription(
+        card + u". Switches between plus and times and deals a new card."_s);
+    if (ui->result->text().isEmpty()) {
+        ui->result->setAccessibleDescription(u"Click to show the answer."_s);
+        announcer->announce(card);
         return;
     }
-    ui.result->setAccessibleDescription(
-        spokenAnswer(ui.number1->text(), ui.operationButton->text(), ui.number2->text(),
-                     ui.result->text(), ui.binaryResult->text(), ui.decimalResult->text())
-        + u". Click for a new card."_s);
+    const QString answer = spokenAnswer(card, ui->result->text(), ui->binaryResult->text(),
+                                        ui->decimalResult->text());
+    ui->result->setAccessibleDescription(answer + u". Click for a new card."_s);
+    const QString tip = ui->tip->text();
+    announcer->announce(answer, tip.startsWith(u"Tip: ") ? tip : QString());
 }

@@ -10,13 +10,18 @@
 //                      empty -> RevealAnswer: ReadCardDigit twice, 16-bit arithmetic,
 //                      the answer's text on result, converted through MyNumber into
 //                      the binary and decimal labels, then ShowNextTip.
-// After each deal and reveal, DescribeCard gives screen readers the card in words.
+// After each deal and reveal, tellScreenReaders() says the card or the answer aloud.
 // Load runs once from the constructor, before the window is shown; Unload runs from
-// closeEvent and never refuses the close. The tips file is file number 1 of the
-// window's TextFiles, open from Load (when the file exists) to Unload.
+// closeEvent, never refuses the close, and cuts the buttons off from the handlers, so
+// that nothing (a queued click, an accessibility action) acts while it says goodbye.
+// The tips file is file number 1 of the window's TextFiles, open from Load (when the
+// file exists) to Unload.
+//
+// Names: the handlers, the routines they share and MyNumber keep the names the program
+// has always given them (Load, DealNewCard, ...), which is why they do not look like
+// Qt's; the helpers that only serve Qt or assistive technology are named in Qt's style.
 
 #include "TextFiles.h"
-#include "ui_mainForm.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,10 +30,15 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class AnyNumBase;
 class QCloseEvent;
 class QLabel;
 class RandomSource;
+
+namespace Ui {
+class mainForm;
+}
 
 class mainForm : public QWidget
 {
@@ -65,11 +75,13 @@ private:
     std::int16_t ReadCardDigit(const QLabel *digitLabel);
     void OpenTipsFile();
     void ShowNextTip();
-    void DescribeCard();
-    QString tipsPath() const;
 
-    Ui::mainForm ui;
+    QString tipsPath() const;
+    void tellScreenReaders();
+
+    std::unique_ptr<Ui::mainForm> ui;
     Services services;
     std::unique_ptr<AnyNumBase> MyNumber;
     TextFiles files;
+    Announcer *announcer;
 };

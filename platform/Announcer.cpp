@@ -1,0 +1,82 @@
+#include "Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QWidget>
+
+namespace {
+
+class Notification : public QAccessibleObject
+{
+public:
+    explicit Notification(Announcer *announcer)
+        : QAccessibleObject(announcer)
+    { }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *announcer = static_cast<const Announcer *>(object());
+        switch (kind) {
+        case QAccessible::Name:
+            return announcer->text();
+        case QAccessible::Description:
+            return announcer->moreText();
+        default:
+            return QString();
+        }
+    }
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget *window)
+    : QObject(window)
+    , id(QAccessible::registerAccessibleInterface(new Notification(this)))
+{ }
+
+Announcer::~Announcer()
+{
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+void Announcer::announce(const QString &text, const QString &moreText)
+{
+    said = text;
+    saidAfter = moreText;
+    QAccessibleEvent appeared(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+}
+
+#if defined(Q_OS_LINUX) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+namespace {
+
+void withoutTextChanges(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged
+        || event->type() == QAccessible::DescriptionChanged)
+        return;
+    // Qt's own route to the platform is taken while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(withoutTextChanges);
+}
+
+} // namespace
+
+void withholdBrokenTextChangeEvents()
+{
+    QAccessible::installUpdateHandler(withoutTextChanges);
+}
+#else
+void withholdBrokenTextChangeEvents() { }
+#endif
