@@ -11,10 +11,10 @@
 #include "mainForm.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <cstdint>

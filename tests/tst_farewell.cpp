@@ -128,9 +128,9 @@ void TestFarewell::closingShowsTheFarewellAndCloses()
     QCOMPARE(shown.title, u"Zorvantile"_s);
     QCOMPARE(shown.text,
              u"Hopefully you found this program to be useful.  If you would like to donate, "
-             "please visit https://zorvantile.example.org and click the 'donate' button.  "
+             "please visit %1 and click the 'donate' button.  "
              "Donations help fund the tools and caffeinated beverages used to created tools "
-             "like this.  Thank you."_s);
+             "like this.  Thank you."_s.arg(QLatin1String(ProductInfo::webAddress)));
     QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(static_cast<QAbstractButton *>(shown.defaultButton), shown.okButton);
     QCOMPARE(shown.icon, QMessageBox::NoIcon);

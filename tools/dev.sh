@@ -1,66 +1,64 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Zorvantile, builds it, then runs the program or the tests.
-#   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build, run every test with ctest;
-#                       then the same tests under the sanitizers, and short fuzz runs
+#   tools/dev.sh run      install what is missing, build, start the program
+#   tools/dev.sh test     install what is missing, build, run every test with ctest; then
+#                         the same tests under the sanitizers, with short fuzz runs; then
+#                         the Windows tests under Wine, when Qt for Windows has been built
+#   tools/dev.sh quick    the ordinary build and its tests only
+#   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
+#                         program, its zip and its installer, and test them under Wine
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
 mode=${1:-}
-if [[ $mode != run && $mode != test ]]; then
-    echo "usage: $0 run|test" >&2
+if [[ ! $mode =~ ^(run|test|quick|windows)$ ]]; then
+    echo "usage: $0 run|test|quick|windows" >&2
     exit 2
 fi
 cd "$(dirname "$0")/.."
+source tools/packages.sh
 
-packages=(
-    cmake make g++ pkgconf              # the build
-    qt6-base-dev qt6-base-dev-tools     # Qt Widgets, QtTest, moc, uic, rcc
-    fonts-liberation2                   # metric-compatible Arial for the window's fonts
-)
-if [[ $mode == test ]]; then
-    packages+=(
-        xvfb xauth                      # a real X server for the tests of the look
-        dbus-daemon dbus-bin at-spi2-core # the accessibility bus a screen reader uses
-        python3 gcc-mingw-w64-i686 icoutils # the executable's Windows resources
-        desktop-file-utils appstream dpkg-dev file # the desktop entry and the .deb
-        clang libclang-rt-14-dev        # the sanitizers and the fuzz targets
-    )
+require_packages \
+    cmake make g++ pkgconf \
+    qt6-base-dev qt6-base-dev-tools `# Qt Widgets, QtTest, moc, uic, rcc` \
+    fonts-liberation2 `# metric-compatible Arial for the window's fonts`
+if [[ $mode != run ]]; then
+    require_packages \
+        xvfb xauth `# a real X server for the tests of the look` \
+        dbus-daemon dbus-bin at-spi2-core `# the accessibility bus a screen reader uses` \
+        python3 gcc-mingw-w64-i686 icoutils `# the executable's Windows resources` \
+        desktop-file-utils appstream dpkg-dev file `# the desktop entry and the .deb` \
+        clang libclang-rt-14-dev `# the sanitizers and the fuzz targets` \
+        clang-format `# the format check`
+    # The screen reader and its speech, without the desktop that Orca recommends.
+    require_packages --no-recommends \
+        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    sudo=()
-    if ((EUID != 0)); then
-        sudo=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
-fi
-
-build=build
-werror=OFF
+werror=()
 if [[ ${CI:-} == true ]]; then
-    werror=ON # warnings are errors in CI
+    werror=(-DZORVANTILE_WERROR=ON) # warnings are errors in CI
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANTILE_WERROR=$werror
-cmake --build "$build" --parallel "$(nproc)"
+cmake --preset dev "${werror[@]}" >/dev/null
+cmake --build --preset dev --parallel "$(nproc)"
 
-if [[ $mode == run ]]; then
-    exec "$build/zorvantile"
-fi
-ctest --test-dir "$build" --output-on-failure
-
-# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built with
-# clang, which also builds the fuzz targets and gives each a short run.
-sanitized=build-sanitize
-CC=clang CXX=clang++ cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZORVANTILE_WERROR=$werror -DZORVANTILE_FUZZ=ON
-cmake --build "$sanitized" --parallel "$(nproc)"
-ctest --test-dir "$sanitized" --output-on-failure --label-exclude packaging
+case $mode in
+run)
+    exec build/zorvantile
+    ;;
+quick)
+    exec ctest --preset dev
+    ;;
+test)
+    ctest --preset dev
+    # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built
+    # with clang, which also builds the fuzz targets and gives each a short run.
+    cmake --preset asan "${werror[@]}" >/dev/null
+    cmake --build --preset asan --parallel "$(nproc)"
+    ctest --preset asan
+    tools/windows.sh test
+    ;;
+windows)
+    tools/windows.sh all
+    ;;
+esac

@@ -6,6 +6,7 @@
 #include "CardSpeech.h"
 #include "Formatting.h"
 #include "MessageBox.h"
+#include "ProductInfo.h"
 #include "ProgramFolder.h"
 #include "Texts.h"
 #include "UnitRandom.h"
@@ -62,6 +63,8 @@ mainForm::mainForm(Services services, QWidget *parent)
     , announcer(new Announcer(this))
 {
     ui->setupUi(this);
+    // The form leaves the maker's web address to the project's settings.
+    ui->tip->setText(ui->tip->text().arg(QLatin1String(ProductInfo::webAddress)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# What a blind user hears: the real screen reader, Orca, with speech-dispatcher and
+# espeak-ng, reads the program on a private X server with a window manager, a private
+# session bus and the accessibility bus. Keys go in through xdotool; what Orca says is
+# read back from its debug log, and the sound itself goes to a file.
+#   orca_speaks.sh <program>
+# Passes when Orca speaks the card at start, the right answer at a reveal and the tip
+# after it, the new card at a deal and after a toggle, and never logs that it was
+# handed something it could not speak. Exit 77 (skipped) where Orca is not installed.
+set -euo pipefail
+
+if [[ ${1:-} != --inside ]]; then
+    for tool in orca speech-dispatcher espeak-ng openbox xdotool xvfb-run dbus-run-session; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
+        dbus-run-session -- "$0" --inside "$@"
+fi
+program=$2
+
+# A home of its own, so that no setting of the user's is read or written.
+work=$(mktemp -d)
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share \
+    XDG_CACHE_HOME=$work/.cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$HOME/.asoundrc" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "$work/speech.raw"
+    format "raw"
+}
+EOF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AudioALSADevice "default"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+LogDir "$work"
+EOF
+
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    # speech-dispatcher runs on as a daemon after the session bus is gone.
+    [[ -f $work/speechd.pid ]] && kill "$(cat "$work/speechd.pid")" 2>/dev/null || true
+    wait 2>/dev/null || true
+    [[ -n ${KEEP_ORCA_WORK:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+log=$work/orca.log
+seen=0 # lines of the log already looked at
+# Waits until Orca has said a line matching the pattern, after what was seen before,
+# and keeps what it said in $said.
+heard() {
+    local pattern=$1 line
+    for _ in $(seq 300); do
+        line=$(tail -n +$((seen + 1)) "$log" 2>/dev/null | grep -m1 -E "SPEECH OUTPUT: '$pattern" || true)
+        if [[ -n $line ]]; then
+            seen=$(grep -n -m1 -F -- "$line" "$log" | cut -d: -f1)
+            line=${line%$'\r'}
+            said=${line#*SPEECH OUTPUT: \'}
+            echo "heard: '$said"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: Orca never said /$pattern/; it said:" >&2
+    grep -o "SPEECH OUTPUT: .*" "$log" | tail -n 12 >&2 || true
+    exit 1
+}
+press() {
+    xdotool key --clearmodifiers "$1"
+}
+
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null
+openbox >/dev/null 2>&1 &
+pids+=($!)
+speech-dispatcher -d -t 0 -P "$work/speechd.pid"
+# Orca writes its debug file line by line only to a terminal, so it gets one, and
+# script(1) copies what it writes to the log as it comes.
+script --quiet --flush --command \
+    "orca --replace --user-prefs '$work/orca' --debug-file=/dev/tty" "$log" >/dev/null &
+pids+=($!)
+heard "Screen reader on"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+
+hex='[0-9A-F]'
+card="($hex), (plus|times) ($hex)"
+# The window opens with the focus on the operation button, which reads the card.
+heard "Zorvantile"
+heard "plus push button"
+heard "$card\. Switches between plus and times"
+
+press Tab
+heard "Answer push button"
+press space
+heard "notification $card, equals hex [0-9A-F ]+, binary [01 ]+, decimal [0-9]+\."
+answer=$said
+[[ $answer =~ ^notification\ ($hex),\ (plus|times)\ ($hex),\ equals\ hex\ ([0-9A-F ]+),\ binary\ ([01 ]+),\ decimal\ ([0-9]+)\. ]]
+a=$((16#${BASH_REMATCH[1]})) b=$((16#${BASH_REMATCH[3]}))
+expected=$((a + b))
+[[ ${BASH_REMATCH[2]} == times ]] && expected=$((a * b))
+spokenHex=${BASH_REMATCH[4]// /} spokenBinary=${BASH_REMATCH[5]// /} spokenDecimal=${BASH_REMATCH[6]}
+if ((16#$spokenHex != expected || 2#$spokenBinary != expected || spokenDecimal != expected)); then
+    echo "FAIL: $a ${BASH_REMATCH[2]} $b is $expected, but Orca said: $answer" >&2
+    exit 1
+fi
+heard "Tip: "
+
+press space
+heard "notification $card\.'"
+press shift+Tab
+heard "plus push button"
+press Return
+heard "notification ($hex), times ($hex)\.'"
+
+if grep -q "bad content sent to speak" "$log"; then
+    echo "FAIL: Orca was handed something it could not speak:" >&2
+    grep "bad content sent to speak" "$log" >&2
+    exit 1
+fi
+if [[ ! -s $work/speech.raw ]]; then
+    echo "FAIL: no sound was made" >&2
+    exit 1
+fi
+echo "PASS: Orca spoke the card, the answer, the tip, a deal and a toggle ($(stat -c %s "$work/speech.raw") bytes of sound)"

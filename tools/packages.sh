@@ -1,0 +1,26 @@
+# Sourced by the tools: installs the Debian packages that are not installed yet.
+#   require_packages [--no-recommends] <package>...
+# Asks apt only when something is missing, so a second run installs nothing.
+
+require_packages() {
+    local options=()
+    if [[ ${1:-} == --no-recommends ]]; then
+        options+=(--no-install-recommends)
+        shift
+    fi
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    if [[ -z ${ZORVANTILE_APT_UPDATED:-} ]]; then
+        "${sudo[@]}" apt-get update
+        ZORVANTILE_APT_UPDATED=1
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${options[@]}" "${missing[@]}"
+}
