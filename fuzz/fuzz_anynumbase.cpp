@@ -8,6 +8,7 @@
 // read-backs (HexNum and BinNum of the value, and assigning them back).
 
 #include "AnyNumBase.h"
+#include "NumberFailure.h"
 
 #include <QString>
 
@@ -20,8 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-enum class Failure { None, Overflow, FloatingPoint, Conversion };
 
 struct Outcome
 {
@@ -92,15 +91,7 @@ Outcome referenceRead(const std::u16string &text, bool hex)
 template<typename Assign> Outcome actual(AnyNumBase &number, Assign assign)
 {
     Outcome out;
-    try {
-        assign();
-    } catch (const std::overflow_error &) {
-        out.failure = Failure::Overflow;
-    } catch (const std::range_error &) {
-        out.failure = Failure::FloatingPoint;
-    } catch (const std::invalid_argument &) {
-        out.failure = Failure::Conversion;
-    }
+    out.failure = failureOf(assign);
     out.stored = number.DeciNum();
     return out;
 }

@@ -87,12 +87,14 @@ QString AnyNumBase::BinNum() const
 
 void AnyNumBase::setBinNum(const QString &BinNumber)
 {
-    readPositional(BinNumber, 2.0, "BinNum", [](const QString &character, std::int32_t position) {
-        const QChar c = character.front();
-        if (c < u'0' || c > u'9')
-            throw std::invalid_argument(failureAt("BinNum", position, "not a decimal digit"));
-        return std::int32_t(c.unicode() - u'0');
-    });
+    readPositional(BinNumber, 2.0, "BinNum",
+                   [](const QString &character, std::int32_t position) -> std::int32_t {
+                       const QChar c = character.front();
+                       if (c < u'0' || c > u'9')
+                           throw std::invalid_argument(
+                               failureAt("BinNum", position, "not a decimal digit"));
+                       return c.unicode() - u'0';
+                   });
 }
 
 QString AnyNumBase::HexDigitToBin(const QString &digit)

@@ -25,9 +25,9 @@ QString cutToLength(QString text, qsizetype length)
 
 } // namespace
 
-LineReader::LineReader(std::unique_ptr<QIODevice> device, qint64 readBudget)
-    : device(std::move(device))
-    , readBudget(readBudget)
+LineReader::LineReader(std::unique_ptr<QIODevice> source, qint64 budget)
+    : device(std::move(source))
+    , readBudget(budget)
 { }
 
 LineReader::~LineReader() = default;

@@ -27,7 +27,7 @@ public:
     static constexpr qsizetype maxLineLength = 65536;
     static constexpr qint64 defaultReadBudget = 8 * 1024 * 1024;
 
-    explicit LineReader(std::unique_ptr<QIODevice> device, qint64 readBudget = defaultReadBudget);
+    explicit LineReader(std::unique_ptr<QIODevice> source, qint64 budget = defaultReadBudget);
     ~LineReader();
 
     // True when no line is left. False after a read error, so that readLine reports it,

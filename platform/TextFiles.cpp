@@ -1,7 +1,7 @@
 #include "TextFiles.h"
 
-TextFiles::TextFiles(Opener opener)
-    : opener(std::move(opener))
+TextFiles::TextFiles(Opener openFile)
+    : opener(std::move(openFile))
 { }
 
 TextFiles::~TextFiles() = default;

@@ -20,7 +20,7 @@ public:
     // Opens a path for reading; gives nothing when it cannot be opened.
     using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 
-    explicit TextFiles(Opener opener = openOrdinaryFile);
+    explicit TextFiles(Opener openFile = openOrdinaryFile);
     ~TextFiles();
 
     // False when the path cannot be opened; the number is then not open.

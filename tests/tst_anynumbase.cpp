@@ -1,6 +1,9 @@
 #include "AnyNumBase.h"
+#include "NumberFailure.h"
 
 #include <QTest>
+
+#include <limits>
 
 #include <cstdint>
 #include <stdexcept>
@@ -11,23 +14,7 @@ Q_DECLARE_METATYPE(std::int32_t)
 
 namespace {
 
-enum class Failure { None, Overflow, FloatingPoint, Conversion };
 enum class Notation { Hex, Binary };
-
-// Runs the assignment and reports which error it threw, if any.
-template<typename Assign> Failure failureOf(Assign assign)
-{
-    try {
-        assign();
-    } catch (const std::overflow_error &) {
-        return Failure::Overflow;
-    } catch (const std::range_error &) {
-        return Failure::FloatingPoint;
-    } catch (const std::invalid_argument &) {
-        return Failure::Conversion;
-    }
-    return Failure::None;
-}
 
 } // namespace
 
@@ -153,7 +140,7 @@ void TestAnyNumBase::readBack_data()
     QTest::newRow("max") << 2147483647 << u"7FFFFFFF"_s << (u"0"_s + QString(31, u'1'));
     QTest::newRow("-1") << -1 << u"FFFFFFFF"_s << QString(32, u'1');
     QTest::newRow("-16") << -16 << u"FFFFFFF0"_s << (QString(28, u'1') + u"0000"_s);
-    QTest::newRow("min") << std::int32_t(-2147483647 - 1) << u"80000000"_s
+    QTest::newRow("min") << std::numeric_limits<std::int32_t>::min() << u"80000000"_s
                          << (u"1"_s + QString(31, u'0'));
 }
 
@@ -192,7 +179,8 @@ void TestAnyNumBase::roundTripsForEveryNonNegativeValue()
 
 void TestAnyNumBase::negativeReadBacksCannotBeAssignedBack()
 {
-    for (const std::int32_t value : {-1, -16, -123456789, std::int32_t(-2147483647 - 1)}) {
+    for (const std::int32_t value :
+         {-1, -16, -123456789, std::numeric_limits<std::int32_t>::min()}) {
         AnyNumBase number;
         number.setDeciNum(value);
         const QString hex = number.HexNum();

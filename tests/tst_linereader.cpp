@@ -39,8 +39,8 @@ QByteArray utf16(const QString &text, bool littleEndian)
 class BreakingDevice : public QIODevice
 {
 public:
-    explicit BreakingDevice(QByteArray bytes)
-        : bytes(std::move(bytes))
+    explicit BreakingDevice(QByteArray content)
+        : bytes(std::move(content))
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }

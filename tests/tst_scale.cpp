@@ -2,6 +2,7 @@
 // Set ZORVANTILE_SCREENSHOT to a path to keep the picture.
 
 #include "FormDriver.h"
+#include "IconOnWhite.h"
 #include "ProductIdentity.h"
 
 #include <QPainter>
@@ -53,12 +54,8 @@ void TestScale::layoutKeepsItsProportions()
     // At a whole factor the icon is enlarged pixel for pixel, without blur.
     if (scale == std::floor(scale)) {
         const int factor = int(scale);
-        QImage icon(32, 32, QImage::Format_RGB32);
-        icon.fill(Qt::white);
-        QPainter(&icon).drawImage(
-            0, 0, QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/zorvantile.xpm")));
-        const QImage expected
-            = icon.scaled(32 * factor, 32 * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage expected = iconOnWhite().scaled(32 * factor, 32 * factor,
+                                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(plain.copy(440 * factor, 328 * factor, 32 * factor, 32 * factor), expected);
     }
 }

@@ -2,6 +2,7 @@
 // pixel. Set ZORVANTILE_SCREENSHOT to a path to keep a picture of a revealed card.
 
 #include "FormDriver.h"
+#include "IconOnWhite.h"
 #include "ProductIdentity.h"
 
 #include <QPainter>
@@ -81,11 +82,7 @@ void TestScreen::clientArea()
     QVERIFY2(greenPixels > 200, qPrintable(QString::number(greenPixels)));
 
     // The icon whole, flush with the right edge, with five white rows below it.
-    QImage icon(32, 32, QImage::Format_RGB32);
-    icon.fill(Qt::white);
-    QPainter(&icon).drawImage(
-        0, 0, QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/zorvantile.xpm")));
-    QCOMPARE(shot.copy(440, 328, 32, 32), icon);
+    QCOMPARE(shot.copy(440, 328, 32, 32), iconOnWhite());
     for (int y = 360; y < 365; ++y)
         QVERIFY(isWhite(shot.pixel(460, y)));
 

@@ -32,10 +32,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 class WatchedFile : public QFile
 {
 public:
-    WatchedFile(const QString &path, qint64 &bytesRead, bool failReads)
+    WatchedFile(const QString &path, qint64 &bytesCounter, bool failEveryRead)
         : QFile(path)
-        , bytesRead(bytesRead)
-        , failReads(failReads)
+        , bytesRead(bytesCounter)
+        , failReads(failEveryRead)
     { }
 
 protected:

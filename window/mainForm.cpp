@@ -55,10 +55,10 @@ QCursor handCursor(qreal devicePixelRatio)
 
 } // namespace
 
-mainForm::mainForm(Services services, QWidget *parent)
+mainForm::mainForm(Services given, QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::mainForm>())
-    , services(std::move(services))
+    , services(std::move(given))
     , files(this->services.openForInput)
     , announcer(new Announcer(this))
 {

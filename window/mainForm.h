@@ -55,7 +55,7 @@ public:
         TextFiles::Opener openForInput = openOrdinaryFile;
     };
 
-    explicit mainForm(Services services, QWidget *parent = nullptr);
+    explicit mainForm(Services given, QWidget *parent = nullptr);
     ~mainForm() override;
 
 protected:
