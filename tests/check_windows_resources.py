@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
-"""Compiles the executable's Windows resources with MinGW, links them into a small PE
-program and reads them back: the icon group and its image, and the version record."""
+"""Reads back the Windows resources of the executable: the icon group and its image, and
+the version record.
+  check_windows_resources.py <resource-script> <maker> <copyright>
+      compiles the script with MinGW and links it into a small PE program first
+  check_windows_resources.py --exe <program.exe> <maker> <copyright>
+      reads them from the built program itself
+  check_windows_resources.py --strings <file.exe>
+      prints the string table of any executable's version record, one key=value a line"""
 
 import struct
 import subprocess
@@ -56,9 +62,25 @@ def text(value):
     return value.decode("utf-16-le").rstrip("\0")
 
 
+def version_strings(exe):
+    """The version record's key and the children of its root block."""
+    version = run("wrestool", "-x", "--raw", "--type=16", exe)
+    (key, value, _, children), _ = parse_block(version)
+    return key, value, {child[0]: child for child in children}
+
+
 def main():
-    rc_file, maker, copyright_text = sys.argv[1], sys.argv[2], sys.argv[3]
-    tools = ["i686-w64-mingw32-windres", "i686-w64-mingw32-gcc", "wrestool"]
+    if sys.argv[1] == "--strings":
+        _, _, blocks = version_strings(sys.argv[2])
+        for table in blocks["StringFileInfo"][3]:
+            for entry in table[3]:
+                print(f"{entry[0]}={text(entry[1])}")
+        return 0
+    given_exe = sys.argv[2] if sys.argv[1] == "--exe" else None
+    rc_file = None if given_exe else sys.argv[1]
+    maker, copyright_text = sys.argv[-2], sys.argv[-1]
+    tools = ["wrestool"] if given_exe else [
+        "i686-w64-mingw32-windres", "i686-w64-mingw32-gcc", "wrestool"]
     missing = [t for t in tools if subprocess.run(["which", t], capture_output=True).returncode]
     if missing:
         print("SKIP: not installed:", ", ".join(missing))
@@ -72,10 +94,13 @@ def main():
 
     with tempfile.TemporaryDirectory() as work:
         work = Path(work)
-        run("i686-w64-mingw32-windres", "-i", rc_file, "-o", str(work / "resources.o"))
-        (work / "stub.c").write_text("int main(void) { return 0; }\n")
-        exe = str(work / "stub.exe")
-        run("i686-w64-mingw32-gcc", str(work / "stub.c"), str(work / "resources.o"), "-o", exe)
+        exe = given_exe
+        if not exe:
+            run("i686-w64-mingw32-windres", "-i", rc_file, "-o", str(work / "resources.o"))
+            (work / "stub.c").write_text("int main(void) { return 0; }\n")
+            exe = str(work / "stub.exe")
+            run("i686-w64-mingw32-gcc", str(work / "stub.c"), str(work / "resources.o"),
+                "-o", exe)
 
         listing = run("wrestool", "-l", exe).decode()
         expect("resources", sorted(line.split(" [")[0] for line in listing.splitlines()), [
@@ -97,8 +122,7 @@ def main():
         header = struct.unpack_from("<IiiHH", image, 0)
         expect("icon image header", header, (40, 32, 64, 1, 24))
 
-        version = run("wrestool", "-x", "--raw", "--type=16", "--name=1", exe)
-        (key, value, _, children), _ = parse_block(version)
+        key, value, blocks = version_strings(exe)
         expect("version record key", key, "VS_VERSION_INFO")
         fixed = struct.unpack_from("<13I", value, 0)
         expect("fixed part signature", hex(fixed[0]), hex(0xFEEF04BD))
@@ -110,7 +134,6 @@ def main():
         expect("file OS", fixed[8], 0x4)
         expect("file type", fixed[9], 0x1)
 
-        blocks = {child[0]: child for child in children}
         tables = blocks["StringFileInfo"][3]
         expect("string tables", [t[0] for t in tables], ["040904B0"])
         strings = [(entry[0], text(entry[1])) for entry in tables[0][3]]

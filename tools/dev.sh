@@ -21,18 +21,22 @@ source tools/packages.sh
 require_packages \
     cmake make g++ pkgconf \
     qt6-base-dev qt6-base-dev-tools `# Qt Widgets, QtTest, moc, uic, rcc` \
-    fonts-liberation2 `# metric-compatible Arial for the window's fonts`
+    fonts-liberation2 `# metric-compatible Arial for the window's fonts` \
+    librsvg2-bin `# the theme icons, drawn from the scalable one`
 if [[ $mode != run ]]; then
     require_packages \
         xvfb xauth `# a real X server for the tests of the look` \
         dbus-daemon dbus-bin at-spi2-core `# the accessibility bus a screen reader uses` \
         python3 gcc-mingw-w64-i686 icoutils `# the executable's Windows resources` \
-        desktop-file-utils appstream dpkg-dev file `# the desktop entry and the .deb` \
+        desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
         clang libclang-rt-14-dev `# the sanitizers and the fuzz targets` \
         clang-format `# the format check`
-    # The screen reader and its speech, without the desktop that Orca recommends.
+    # The screen reader and its speech, without the desktop that Orca recommends; a
+    # window manager; reading screenshots; a clean Debian root; software-centre data.
     require_packages --no-recommends \
-        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
+        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
+        openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng \
+        debootstrap appstream-compose
 fi
 
 werror=()

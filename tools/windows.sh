@@ -1,16 +1,74 @@
 #!/usr/bin/env bash
 # The Windows program, cross-built with Debian's MinGW-w64 against Qt for Windows built
-# from Debian's own Qt source (tools/windows-qt.sh), and tested under Wine.
+# from Debian's own Qt source (tools/windows-qt.sh), packed as a zip and an installer,
+# and tested under Wine on a private X server.
 #   tools/windows.sh test  build and test under Wine if Qt for Windows is built, else
 #                          say in one line that this was skipped
-#   tools/windows.sh all   also install what is missing and build Qt for Windows first
+#   tools/windows.sh all   install what is missing and build Qt for Windows first
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
+
+mode=${1:-}
+packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl `# Qt for Windows`
+          wine64 wine nsis zip icoutils `# the program, its packages, their checks`
+          xvfb xauth openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
+          fonts-liberation2)
 qt=$(tools/windows-qt.sh --where)
-if [[ ${1:-} == test && ! -f $qt/.complete ]]; then
-    echo "Windows build and Wine tests skipped: Qt for Windows is not built yet;" \
-        "tools/dev.sh windows builds it once (about an hour)."
+if [[ $mode == all ]]; then
+    require_packages --no-recommends "${packages[@]}"
+    tools/windows-qt.sh >/dev/null
+elif [[ ! -f $qt/.complete ]]; then
+    echo "Windows build and Wine tests skipped: Qt for Windows is not built;" \
+        "tools/dev.sh windows builds it once (about an hour on two cores)."
     exit 0
+else
+    require_packages --no-recommends "${packages[@]}"
 fi
-echo "The Windows build is not written yet." >&2
-exit 1
+
+version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt | head -1)
+build=build-windows
+stage=$build/stage
+mkdir -p build
+zip=$PWD/build/zorvantile-$version-windows-x64.zip
+setup=$PWD/build/zorvantile-$version-setup.exe
+
+# Wine finds the Qt and MinGW runtime libraries through WINEPATH, in a prefix of our own.
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null);$(winepath -w "$runtime" 2>/dev/null);$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
+export QT_PLUGIN_PATH=$(winepath -w "$qt/plugins" 2>/dev/null)
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    # Wine has no Arial; Liberation Sans has its metrics, as on Linux.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+        >/dev/null 2>&1
+    wineserver --wait
+fi
+
+start=$(date +%s)
+"$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DZORVANTILE_WERROR="${CI:+ON}" >/dev/null
+cmake --build $build --parallel "$(nproc)"
+echo "Windows program built in $(($(date +%s) - start)) s"
+rm -rf "$stage"
+cmake --install $build --prefix "$stage" >/dev/null
+
+rm -f "$zip" "$setup"
+(cd "$stage" && zip -qr "$zip" .)
+find "$stage" -type f ! -name tips.txt -printf 'Delete "$INSTDIR\\%P"\n' \
+    | sed 's|/|\\|g' >$build/uninstall-list.nsh
+makensis -V2 -DSTAGE="$PWD/$stage" -DUNINSTALL_LIST="$PWD/$build/uninstall-list.nsh" \
+    -DOUT="$setup" $build/installer.nsi
+echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setup") ($(stat -c %s "$setup") bytes)"
+
+# The test suites that need no X server, under Wine, on Qt's offscreen platform.
+ctest --test-dir $build --output-on-failure \
+    -R '^tst_(anynumbase|platform|cardcycle|tips|linereader|farewell|look)$'
+# The resources of the real executable, the program itself on an X server, the installer.
+maker=$(sed -n 's/^set(ZORVANTILE_MAKER "\(.*\)")$/\1/p' CMakeLists.txt)
+python3 tests/check_windows_resources.py --exe "$stage/Zorvantile.exe" "$maker" \
+    "$(sed -n 's/^set(ZORVANTILE_COPYRIGHT "\(.*\)")$/\1/p' CMakeLists.txt | sed "s/\${ZORVANTILE_MAKER}/$maker/")"
+tests/windows_program.sh "$stage" "$setup"

@@ -6,6 +6,7 @@
 #include "CardSpeech.h"
 #include "Formatting.h"
 #include "MessageBox.h"
+#include "Placement.h"
 #include "ProductInfo.h"
 #include "ProgramFolder.h"
 #include "Texts.h"
@@ -13,8 +14,6 @@
 #include "ui_mainForm.h"
 
 #include <QCloseEvent>
-#include <QScreen>
-#include <QStyle>
 
 #include <cmath>
 #include <stdexcept>
@@ -92,10 +91,7 @@ mainForm::mainForm(Services given, QWidget *parent)
     connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui->result, &QPushButton::clicked, this, &mainForm::resultClick);
 
-    if (const QScreen *screen = this->screen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 screen->availableGeometry())
-                 .topLeft());
+    centreOnScreen(this);
     ui->operationButton->setFocus();
 
     Load();

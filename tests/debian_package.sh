@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The Debian package as a packager and a desktop user meet it:
+# - built with dpkg-buildpackage from a copy of the sources, twice, in two folders, to
+#   the same bytes;
+# - lintian finds nothing, at any level it reports by default;
+# - the desktop entry and the AppStream metadata validate, and appstreamcli compose (what
+#   software centres are made from) lists the program with its icon;
+# - the tips are a conffile in /etc, reached through a link beside the program;
+# - installed into a clean Debian 12 root made with debootstrap, the program starts on a
+#   private X server and its first tip comes from /etc; purged, nothing of it is left.
+#   debian_package.sh <source-dir> <application-id> <version> <release-date>
+# Needs root for the Debian root; the root is cached in ~/.cache/zorvantile.
+set -euo pipefail
+source_dir=$(realpath "$1")
+app_id=$2
+version=$3
+release_date=$4
+
+for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate debootstrap \
+    xvfb-run xdotool tesseract import; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+if [[ ! -x /usr/libexec/appstreamcli-compose ]] || ((EUID != 0)); then
+    echo "SKIP: needs appstream-compose and root"
+    exit 77
+fi
+
+work=$(mktemp -d)
+root=$work/root
+cleanup() {
+    for mount in tmp/.X11-unix dev/pts dev proc; do
+        mountpoint -q "$root/$mount" 2>/dev/null && umount -l "$root/$mount"
+    done
+    kill $(jobs -p) 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# 1. Two builds, in two folders of different names, give the same package.
+build() {
+    local folder=$work/$1/zorvantile-$version
+    mkdir -p "$folder"
+    (cd "$source_dir" && git ls-files --cached --others --exclude-standard | grep -v '^build' \
+        | tar -cf - -T -) | tar -xf - -C "$folder"
+    (cd "$folder" && dpkg-buildpackage -us -uc -b >"$work/$1.log" 2>&1) \
+        || { tail -30 "$work/$1.log"; fail "dpkg-buildpackage failed"; }
+}
+build first
+build second-elsewhere
+deb=$work/first/zorvantile_${version}_amd64.deb
+[[ -f $work/first/zorvantile-dbgsym_${version}_amd64.deb ]] || fail "no debug-symbols package"
+for package in zorvantile zorvantile-dbgsym; do
+    cmp -s "$work/first/${package}_${version}_amd64.deb" \
+        "$work/second-elsewhere/${package}_${version}_amd64.deb" \
+        || fail "two builds of $package differ"
+done
+echo "built twice alike: $(basename "$deb") ($(stat -c %s "$deb") bytes) and its dbgsym"
+
+# 2. lintian.
+lintian --display-info --fail-on error,warning,info "$work/first/zorvantile_${version}_amd64.changes" \
+    || fail "lintian found the above"
+echo "lintian: nothing to report"
+
+# 3. What a software centre reads.
+tree=$work/tree
+dpkg-deb -x "$deb" "$tree"
+desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"
+appstreamcli validate --pedantic --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null \
+    || appstreamcli validate --pedantic --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml"
+grep -q "<release version=\"$version\" date=\"$release_date\"" \
+    "$tree/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metadata names another release"
+changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)" +%F)
+[[ $(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version) == "$version" \
+    && $changelog_date == "$release_date" ]] || fail "debian/changelog names another release"
+appstreamcli compose --no-net --origin=zorvantile --result-root="$work/catalog" "$tree" \
+    >"$work/compose.log" 2>&1 || { cat "$work/compose.log"; fail "appstreamcli compose failed"; }
+catalog=$(find "$work/catalog" -name zorvantile.xml.gz -exec zcat {} +)
+grep -q "<id>$app_id</id>" <<<"$catalog" || fail "the catalog does not list $app_id"
+grep -q '<icon type="cached"' <<<"$catalog" || fail "the catalog has no icon for $app_id"
+echo "compose lists $app_id with icons: $(grep -o '<icon type="cached"[^>]*>' <<<"$catalog" | tr '\n' ' ')"
+
+# 4. The tips: a conffile in /etc, and the link the program reads them through.
+dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles | grep -qx /etc/zorvantile/tips.txt \
+    || fail "/etc/zorvantile/tips.txt is no conffile"
+[[ $(readlink "$tree/usr/lib/zorvantile/tips.txt") == /etc/zorvantile/tips.txt ]] \
+    || fail "the program's tips.txt does not lead to /etc"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 fonts-liberation2; do
+    grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
+done
+
+# 5. A clean Debian 12 root: install, start, purge.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvantile
+base=$cache/bookworm-minbase.tar
+if [[ ! -f $base ]]; then
+    mkdir -p "$cache"
+    debootstrap --variant=minbase bookworm "$work/base" http://deb.debian.org/debian \
+        >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log"; fail "debootstrap"; }
+    tar -C "$work/base" -cf "$base.part" . && mv "$base.part" "$base"
+    rm -rf "$work/base"
+fi
+mkdir "$root"
+tar -C "$root" -xf "$base"
+mount --bind /proc "$root/proc"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$root/tmp/"
+before=$(chroot "$root" find / -xdev | sort)
+chroot "$root" apt-get -qq update
+DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get -qq install -y --no-install-recommends \
+    "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 \
+    || { tail -20 "$work/install.log"; fail "the package did not install"; }
+printf 'Tip from etc\n' >"$root/etc/zorvantile/tips.txt" # as an administrator edits it
+
+(
+    # The program in the root, on an X server of the test's.
+    export -n XAUTHORITY
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96" bash -c '
+        set -euo pipefail
+        root=$1 work=$2
+        mkdir -p "$root/tmp/.X11-unix"
+        mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+        cp "$XAUTHORITY" "$root/tmp/xauthority"
+        XAUTHORITY=/tmp/xauthority chroot "$root" /usr/bin/zorvantile >"$work/program.log" 2>&1 &
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zorvantile$" | head -1)
+        sleep 1
+        xdotool mousemove --window "$window" 360 207 click 1
+        sleep 1
+        import -window "$window" -crop 457x20+8+8 +repage -resize 300% "$work/tip.png"
+        tesseract "$work/tip.png" - --psm 7 2>/dev/null >"$work/tip.txt"
+        kill %1
+        umount -l "$root/tmp/.X11-unix"
+    ' bash "$root" "$work"
+)
+grep -q "Tip from etc" "$work/tip.txt" || fail "the tip shown was: $(cat "$work/tip.txt")"
+echo "installed in a clean root: the window opened and its tip came from /etc"
+
+chroot "$root" dpkg --purge zorvantile >/dev/null
+after=$(chroot "$root" find / -xdev | sort)
+left=$(comm -13 <(echo "$before") <(echo "$after") | grep -E 'zorvantile' || true)
+[[ -z $left ]] || fail "purging left: $left"
+echo "PASS: purged without a trace"
