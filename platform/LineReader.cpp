@@ -13,6 +13,25 @@ constexpr char16_t lineFeed = u'\n';
 // Keeps a byte-order mark inside a line as the character it is.
 constexpr auto lineFlags = QStringConverter::Flag::ConvertInitialBom;
 
+// Windows-1252 is Latin-1 but for 0x80 to 0x9F, where it has printable characters; the
+// five codes it leaves free stay the control characters they are in Latin-1. Written out
+// here because not every Qt (Qt for Windows without ICU) decodes it by name.
+constexpr char16_t windows1252High[32]
+    = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+       0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+       0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return text;
+}
+
 QString cutToLength(QString text, qsizetype length)
 {
     if (text.size() > length) {
@@ -211,8 +230,5 @@ QString LineReader::decode(const QByteArray &bytes, bool cut) const
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder windows1252("windows-1252");
-    if (windows1252.isValid())
-        return windows1252.decode(bytes);
-    return QString::fromLatin1(bytes);
+    return fromWindows1252(bytes);
 }

@@ -28,7 +28,8 @@ FormDriver::FormDriver(const QString &digits, const QString &folder, TextFiles::
     window = std::make_unique<mainForm>(mainForm::Services {
         random, [] { return clockSeconds; }, programFolder, std::move(openForInput)});
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    // Generous: the first window of a run can take seconds where fonts load slowly (Wine).
+    if (!QTest::qWaitForWindowExposed(window.get(), 60000))
         qFatal("the window was not shown");
 }
 

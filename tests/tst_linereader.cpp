@@ -102,6 +102,8 @@ void TestLineReader::lines_data()
     QTest::newRow("BOM alone") << "\xEF\xBB\xBF"_ba << QStringList();
     QTest::newRow("Windows-1252 line among UTF-8 lines")
         << "\xC3\xA9\ncaf\xE9 \x80\n"_ba << QStringList {u"é"_s, u"café €"_s};
+    QTest::newRow("Windows-1252 where it differs from Latin-1")
+        << "\x80\x81\x8A\x9C\x9F\xA0\xFF"_ba << QStringList {u"€\u0081Šœ\u0178\u00A0ÿ"_s};
     QTest::newRow("UTF-16 LE") << utf16(u"x\u20AC\r\ny\rz"_s, true)
                                << QStringList {u"x€"_s, u"y"_s, u"z"_s};
     QTest::newRow("UTF-16 BE") << utf16(u"x\u20AC\r\ny\n"_s, false)

@@ -12,6 +12,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <limits>
 
@@ -98,6 +101,9 @@ void TestPlatform::onlyOrdinaryFilesAreOpened_data()
     QTest::addColumn<bool>("ordinary");
     QTest::newRow("a file") << u"file"_s << true;
     QTest::newRow("a hidden file") << u"hidden"_s << false;
+#ifdef Q_OS_WIN
+    QTest::newRow("a system file") << u"system"_s << false;
+#endif
     QTest::newRow("a folder") << u"folder"_s << false;
     QTest::newRow("nothing") << u"nothing"_s << false;
 #ifdef Q_OS_UNIX
@@ -120,8 +126,17 @@ void TestPlatform::onlyOrdinaryFilesAreOpened()
     QString path = folder.filePath(u"tips.txt"_s);
     if (kind == u"file")
         path = file;
+#ifdef Q_OS_WIN
+    else if (kind == u"hidden" || kind == u"system") {
+        QVERIFY(QFile::copy(file, path));
+        const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+        QVERIFY(SetFileAttributesW(
+            name.c_str(), kind == u"hidden" ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_SYSTEM));
+    }
+#else
     else if (kind == u"hidden")
         QVERIFY(QFile::copy(file, path = folder.filePath(u".tips.txt"_s)));
+#endif
     else if (kind == u"folder")
         QVERIFY(QDir(folder.path()).mkdir(u"tips.txt"_s));
     else if (kind == u"link to file")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows program as a Windows user meets it, under Wine on a private X server with a
 # window manager: it opens titled "Zorvantile" with a 472 x 365 client area; a click on
-# the answer button shows the right answer (read off a screenshot by OCR) and a tip; a
+# the answer button shows the right answer (read off a screenshot) and a tip; a
 # tips.txt marked hidden is ignored; the installer installs silently for the user, the
 # installed program starts, and the uninstaller takes everything away again.
 #   windows_program.sh <installed-folder> <setup.exe>
-# Expects WINEPREFIX, WINEPATH and QT_PLUGIN_PATH as tools/windows.sh sets them.
+# Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them. Set ZORVANTILE_SCREENSHOT
+# to a path to keep the picture of the revealed card.
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
     exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
@@ -15,7 +16,7 @@ stage=$(realpath "$2")
 setup=$(realpath "$3")
 here=$(dirname "$0")
 work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH # the program finds its own plugins beside it
 
 openbox >/dev/null 2>&1 &
@@ -34,14 +35,38 @@ start() {
     sleep 2 # the first paint
 }
 
-# Text read off a part of the window: <name> <x> <y> <width> <height> [characters].
-read_text() {
-    local name=$1 x=$2 y=$3 w=$4 h=$5 allowed=${6:-}
-    import -window "$window" -crop "${w}x${h}+${x}+${y}" +repage -resize 300% \
-        "$work/$name.png"
-    local options=(--psm 7)
-    [[ -n $allowed ]] && options+=(-c "tessedit_char_whitelist=$allowed")
-    tesseract "$work/$name.png" - "${options[@]}" 2>/dev/null | tr -d ' \n\f'
+# Reading the screen: a part of the window is compared with the same text drawn by
+# ImageMagick in Liberation Sans (what Arial is under Wine), both trimmed to their ink
+# and brought to one size. The candidate that differs least is what the window shows.
+crop() { # <name> <x> <y> <width> <height>: that part of the window, trimmed
+    import -window "$window" -crop "${4}x${5}+${2}+${3}" +repage -trim +repage "$work/$1.png"
+}
+difference() { # <name> <text> <font> <points>: root-mean-square difference, 0 to 1
+    local size
+    size=$(identify -format '%wx%h' "$work/$1.png")
+    convert -background white -fill black -font "$3" -pointsize "$4" -density 96 \
+        label:"$2" -trim +repage -resize "$size!" "$work/$1-drawn.png"
+    compare -metric RMSE "$work/$1.png" "$work/$1-drawn.png" null: 2>&1 \
+        | sed 's/.*(\(.*\))/\1/'
+}
+closest() { # <name> <font> <points> <candidate>...: the candidate drawn most alike
+    local name=$1 font=$2 points=$3 best='' least=2 text value
+    shift 3
+    for text in "$@"; do
+        value=$(difference "$name" "$text" "$font" "$points")
+        if awk "BEGIN { exit !($value < $least) }"; then
+            least=$value best=$text
+        fi
+    done
+    echo "$best"
+}
+digits=(0 1 2 3 4 5 6 7 8 9 A B C D E F)
+bold=Liberation-Sans-Bold
+regular=Liberation-Sans
+tip_changed() { # <before.png> <after.png>: whether the tip line differs
+    local changed
+    changed=$(compare -metric AE -crop 457x57+8+8 "$1" "$2" null: 2>&1 || true)
+    [[ ${changed%% *} != 0 ]]
 }
 
 # Closes the window and answers the farewell box.
@@ -56,35 +81,48 @@ close() {
 start "$stage/Zorvantile.exe"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [[ $size == 472x365 ]] || fail "the client area is $size, not 472x365"
+import -window "$window" "$work/card.png"
 xdotool mousemove --window "$window" 360 207 click 1
 sleep 2
 import -window "$window" "$work/revealed.png"
-a=$(read_text number1 96 88 105 105 0123456789ABCDEF)
-op=$(read_text operation 16 144 65 111 'x+')
-b=$(read_text number2 96 200 105 105 0123456789ABCDEF)
-hex=$(read_text result 280 152 161 111 0123456789ABCDEF)
-binary=$(read_text binary 280 264 153 41 01)
-decimal=$(read_text decimal 280 312 153 41 0123456789)
-tip=$(read_text tip 8 8 457 20)
-echo "read off the screen: $a $op $b = $hex, binary $binary, decimal $decimal; $tip"
-[[ $a =~ ^[0-9A-F]$ && $b =~ ^[0-9A-F]$ && $op =~ ^[x+]$ ]] || fail "no card: '$a' '$op' '$b'"
+crop number1 96 88 105 105
+crop number2 96 200 105 105
+crop operation 24 152 49 95 # inside the button's edge and focus mark
+a=$(closest number1 $bold 72 "${digits[@]}")
+b=$(closest number2 $bold 72 "${digits[@]}")
+op=$(closest operation $bold 72 + x)
 n=$((16#$a + 16#$b))
 [[ $op == x ]] && n=$((16#$a * 16#$b))
-((16#$hex == n && 2#$binary == n && decimal == n)) \
-    || fail "$a $op $b is $n, but the window shows $hex, $binary, $decimal"
-((${#binary} % 4 == 0)) || fail "the binary answer $binary is not in whole groups of four"
-[[ $tip == Tip:* ]] || fail "no tip after the answer: $tip"
-cp "$work/revealed.png" "$work/../zorvantile-wine.png" 2>/dev/null || true
+hex=$(printf '%X' $n)
+binary=''
+for ((bit = 4 * ${#hex} - 1; bit >= 0; --bit)); do
+    binary+=$(((n >> bit) & 1))
+done
+echo "the card on the screen: $a $op $b; the right answer: $hex, $binary, $n"
+# Each answer field shows the right answer, and shows it more alike than its neighbours.
+crop result 288 160 145 95
+crop binary 280 264 153 41
+crop decimal 280 312 153 41
+shown_hex=$(closest result $bold 72 "$hex" "$(printf '%X' $((n + 1)))" "$(printf '%X' $((n ^ 1)))")
+shown_decimal=$(closest decimal $regular 24 "$n" "$((n + 1))" "$((n ^ 1))")
+shown_binary=$(closest binary $regular 24 "$binary" "${binary%?}$((1 - ${binary: -1}))")
+[[ $shown_hex == "$hex" && $shown_decimal == "$n" && $shown_binary == "$binary" ]] \
+    || fail "the window does not show $hex, $binary, $n for $a $op $b"
+tip_changed "$work/card.png" "$work/revealed.png" || fail "no tip after the answer"
+if [[ -n ${ZORVANTILE_SCREENSHOT:-} ]]; then
+    cp "$work/revealed.png" "$ZORVANTILE_SCREENSHOT"
+fi
 close
 
 # 2. A hidden tips.txt counts as none.
 cp -r "$stage" "$work/hidden"
-(cd "$work/hidden" && wine attrib +h tips.txt >/dev/null 2>&1)
+wine attrib.exe +h "$(winepath -w "$work/hidden/tips.txt")" >/dev/null 2>&1
 start "$work/hidden/Zorvantile.exe"
+import -window "$window" "$work/hidden-card.png"
 xdotool mousemove --window "$window" 360 207 click 1
 sleep 2
-tip=$(read_text tip 8 8 457 20)
-[[ $tip == Thankyou* ]] || fail "a hidden tips.txt was read: $tip"
+import -window "$window" "$work/hidden-revealed.png"
+! tip_changed "$work/hidden-card.png" "$work/hidden-revealed.png" || fail "a hidden tips.txt was read"
 close
 
 # 3. The installer, silently, for this user; the installed program; the uninstaller.
@@ -96,15 +134,29 @@ for exe in "$setup"; do
 done
 wine "$setup" /S
 wineserver --wait
-installed=$(winepath -u 'C:\users' 2>/dev/null)/$USER/AppData/Local/Programs/Zorvantile
+user=$(id -un)
+installed=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Zorvantile
 [[ -f $installed/Zorvantile.exe && -f $installed/Uninstall.exe ]] || fail "nothing installed in $installed"
-ls "$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" \
+ls "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" \
     >/dev/null || fail "no Start-menu entry"
+strings=$(python3 "$here/check_windows_resources.py" --strings "$installed/Uninstall.exe")
+grep -q '^ProductVersion=.' <<<"$strings" || fail "the uninstaller has no version record"
 start "$installed/Zorvantile.exe"
 close
-wine "$installed/Uninstall.exe" /S
-wineserver --wait
-sleep 2
-wineserver --wait
+uninstall() {
+    wine "$installed/Uninstall.exe" /S
+    wineserver --wait
+    sleep 2 # the uninstaller runs on from a copy of itself
+    wineserver --wait
+}
+uninstall
 [[ ! -e $installed ]] || fail "the uninstaller left: $(ls -A "$installed")"
+
+# Tips that the user has changed stay, and only they.
+wine "$setup" /S
+wineserver --wait
+echo "My own tip" >>"$installed/tips.txt"
+uninstall
+[[ $(ls -A "$installed") == tips.txt ]] || fail "after uninstalling, not just the changed tips: $(ls -A "$installed")"
+rm -r "$installed"
 echo "PASS: the Windows program, its hidden-file rule, its installer and uninstaller under Wine"

@@ -69,6 +69,16 @@ if [[ ! -f $source/CMakeLists.txt ]]; then
     )
 fi
 
+# The windows platform plugin asks for the DirectWrite font database whenever
+# DirectWrite 3 is there, but Qt's Gui builds that database only together with Direct2D,
+# which is left out here: the plugin then falls back to the GDI font database. One guard,
+# applied once.
+integration=$source/src/plugins/platforms/windows/qwindowsintegration.cpp
+if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"; then
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+        "$integration"
+fi
+
 echo "Building Qt $version for Windows into $prefix (about an hour on two cores)"
 build=$work/build-$key
 cmake -S "$source" -B "$build" -G Ninja \

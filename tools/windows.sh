@@ -54,7 +54,9 @@ start=$(date +%s)
 cmake --build $build --parallel "$(nproc)"
 echo "Windows program built in $(($(date +%s) - start)) s"
 rm -rf "$stage"
-cmake --install $build --prefix "$stage" >/dev/null
+cmake --install $build --prefix "$stage" --strip >/dev/null
+# Qt and the runtime come with their symbols; the program needs none of them.
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 rm -f "$zip" "$setup"
 (cd "$stage" && zip -qr "$zip" .)
@@ -64,8 +66,10 @@ makensis -V2 -DSTAGE="$PWD/$stage" -DUNINSTALL_LIST="$PWD/$build/uninstall-list.
     -DOUT="$setup" $build/installer.nsi
 echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 
-# The test suites that need no X server, under Wine, on Qt's offscreen platform.
-ctest --test-dir $build --output-on-failure \
+# The test suites that need no X server of Qt's, under Wine, on Qt's offscreen platform.
+# Wine itself needs one for any window, even the hidden one of Qt's event loop.
+wineserver -k 2>/dev/null || true # one started on another display would not serve this one
+xvfb-run --auto-servernum ctest --test-dir $build --output-on-failure \
     -R '^tst_(anynumbase|platform|cardcycle|tips|linereader|farewell|look)$'
 # The resources of the real executable, the program itself on an X server, the installer.
 maker=$(sed -n 's/^set(ZORVANTILE_MAKER "\(.*\)")$/\1/p' CMakeLists.txt)
