@@ -11,8 +11,8 @@
 class PaintOnce : public QObject
 {
 public:
-    explicit PaintOnce(QWidget *window)
-        : window(window)
+    explicit PaintOnce(QWidget *watched)
+        : window(watched)
     {
         qApp->installEventFilter(this);
     }

@@ -47,7 +47,7 @@ fi
 # The source, through a private deb-src list, so that the machine's own apt sources
 # stay as they are; dpkg-source applies Debian's patches.
 work=$cache/work-$version
-mkdir -p "$work/lists/partial"
+mkdir -p "$work/lists/partial" "$work/apt-cache/archives/partial"
 cat >"$work/src.sources" <<'EOF'
 Types: deb-src
 URIs: http://deb.debian.org/debian
@@ -56,7 +56,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
 apt=(-o "Dir::Etc::SourceList=$work/src.sources" -o Dir::Etc::SourceParts=/nonexistent
-     -o "Dir::State::Lists=$work/lists" -o APT::Sandbox::User=root)
+     -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/apt-cache")
 source=$work/qt6-base
 if [[ ! -f $source/CMakeLists.txt ]]; then
     (
