@@ -66,15 +66,13 @@ makensis -V2 -DSTAGE="$PWD/$stage" -DUNINSTALL_LIST="$PWD/$build/uninstall-list.
     -DOUT="$setup" $build/installer.nsi
 echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 
-# The test suites that need no X server, under Wine, on Qt's offscreen platform. Wine
-# itself needs one for any window, even the hidden one of Qt's event loop, and a
-# wineserver left from another display would not serve this one. (The look needs the
-# fonts of the windows platform: the real program's screenshot below checks it.)
+# The test suites that need no X server, under Wine, on Qt's offscreen platform, and the
+# resources read back from the built program. Wine itself needs an X server for any
+# window, even the hidden one of Qt's event loop, and a wineserver left from another
+# display would not serve this one. (The look needs the fonts of the windows platform:
+# the real program's screenshot below checks it.)
 wineserver -k 2>/dev/null || true
 xvfb-run --auto-servernum ctest --test-dir $build --output-on-failure \
-    -R '^tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)$'
-# The resources of the real executable, the program itself on an X server, the installer.
-maker=$(sed -n 's/^set(ZORVANTILE_MAKER "\(.*\)")$/\1/p' CMakeLists.txt)
-python3 tests/check_windows_resources.py --exe "$stage/Zorvantile.exe" "$maker" \
-    "$(sed -n 's/^set(ZORVANTILE_COPYRIGHT "\(.*\)")$/\1/p' CMakeLists.txt | sed "s/\${ZORVANTILE_MAKER}/$maker/")"
+    -R '^(tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)|windows_resources)$'
+# The program itself on an X server, and the installer.
 tests/windows_program.sh "$stage" "$setup"
