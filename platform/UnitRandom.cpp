@@ -10,7 +10,9 @@ void UnitRandom::seed(float seed)
 
 float UnitRandom::next()
 {
-    return unitFromBits(std::uint32_t(engine()));
+    // The engine's outputs are 32 bits wide, held in a wider type on some platforms.
+    const std::uint32_t bits = engine();
+    return unitFromBits(bits);
 }
 
 float UnitRandom::unitFromBits(std::uint32_t bits)
