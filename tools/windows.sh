@@ -36,8 +36,6 @@ setup=$PWD/build/zorvantile-$version-setup.exe
 # Wine finds the Qt and MinGW runtime libraries through WINEPATH, in a prefix of our own.
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null);$(winepath -w "$runtime" 2>/dev/null);$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
-export QT_PLUGIN_PATH=$(winepath -w "$qt/plugins" 2>/dev/null)
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
@@ -46,6 +44,13 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
         >/dev/null 2>&1
     wineserver --wait
 fi
+# Only once the prefix exists: before, winepath prints nothing (and set -e sees that
+# only in a plain assignment).
+qt_bin=$(winepath -w "$qt/bin" 2>/dev/null)
+qt_plugins=$(winepath -w "$qt/plugins" 2>/dev/null)
+gcc_runtime=$(winepath -w "$runtime" 2>/dev/null)
+mingw_runtime=$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)
+export WINEPATH="$qt_bin;$gcc_runtime;$mingw_runtime" QT_PLUGIN_PATH=$qt_plugins
 
 start=$(date +%s)
 "$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release \
