@@ -11,13 +11,14 @@
 #   debian_package.sh <source-dir> <application-id> <version> <release-date>
 # Needs root for the Debian root; the root is cached in ~/.cache/zorvantile.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(realpath "$1")
 app_id=$2
 version=$3
 release_date=$4
 
 for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate debootstrap \
-    xvfb-run xdotool tesseract import; do
+    xdotool tesseract import; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -123,7 +124,7 @@ printf 'Tip from etc\n' >"$root/etc/zorvantile/tips.txt" # as an administrator e
 (
     # The program in the root, on an X server of the test's.
     export -n XAUTHORITY
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96" bash -c '
+    exec "$here/run_in_xvfb.sh" bash -c '
         set -euo pipefail
         root=$1 work=$2
         mkdir -p "$root/tmp/.X11-unix"

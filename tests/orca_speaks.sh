@@ -10,14 +10,13 @@
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
-    for tool in orca speech-dispatcher espeak-ng openbox xdotool xvfb-run dbus-run-session; do
+    for tool in orca speech-dispatcher espeak-ng openbox xdotool dbus-run-session; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed"
             exit 77
         fi
     done
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
-        dbus-run-session -- "$0" --inside "$@"
+    exec "$(dirname "$0")/run_in_xvfb.sh" dbus-run-session -- "$0" --inside "$@"
 fi
 program=$2
 

@@ -6,14 +6,13 @@
 # Set ZORVANTILE_SCREENSHOT to a path to keep a picture of the screen.
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
-    for tool in xvfb-run openbox xdotool xwininfo xprop; do
+    for tool in openbox xdotool xwininfo xprop; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed"
             exit 77
         fi
     done
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
-        "$0" --inside "$@"
+    exec "$(dirname "$0")/run_in_xvfb.sh" "$0" --inside "$@"
 fi
 program=$2
 entry=$3

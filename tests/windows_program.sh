@@ -9,15 +9,14 @@
 # to a path to keep the picture of the revealed card.
 set -euo pipefail
 if [[ ${1:-} != --inside ]]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" \
-        "$0" --inside "$@"
+    exec "$(dirname "$0")/run_in_xvfb.sh" "$0" --inside "$@"
 fi
 stage=$(realpath "$2")
 setup=$(realpath "$3")
 here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
-unset QT_PLUGIN_PATH # the program finds its own plugins beside it
+unset QT_PLUGIN_PATH QT_QPA_PLATFORM # the program finds its own plugins beside it
 
 openbox >/dev/null 2>&1 &
 sleep 1
