@@ -68,6 +68,24 @@ tip_changed() { # <before.png> <after.png>: whether the tip line differs
     [[ ${changed%% *} != 0 ]]
 }
 
+# Screenshots of the window before and after a click on the answer button:
+# <name>-card.png and <name>-revealed.png.
+reveal() {
+    import -window "$window" "$work/$1-card.png"
+    xdotool mousemove --window "$window" 360 207 click 1
+    sleep 2
+    import -window "$window" "$work/$1-revealed.png"
+}
+
+# The version record's strings that Windows shows for a program, each with a value.
+has_version_strings() {
+    local strings key
+    strings=$(python3 "$here/check_windows_resources.py" --strings "$1")
+    for key in CompanyName LegalCopyright ProductName ProductVersion; do
+        grep -q "^$key=." <<<"$strings" || fail "$(basename "$1") has no $key"
+    done
+}
+
 # Closes the window and answers the farewell box.
 close() {
     xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
@@ -80,10 +98,7 @@ close() {
 start "$stage/Zorvantile.exe"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [[ $size == 472x365 ]] || fail "the client area is $size, not 472x365"
-import -window "$window" "$work/card.png"
-xdotool mousemove --window "$window" 360 207 click 1
-sleep 2
-import -window "$window" "$work/revealed.png"
+reveal zip
 crop number1 96 88 105 105
 crop number2 96 200 105 105
 crop operation 24 152 49 95 # inside the button's edge and focus mark
@@ -107,9 +122,9 @@ shown_decimal=$(closest decimal $regular 24 "$n" "$((n + 1))" "$((n ^ 1))")
 shown_binary=$(closest binary $regular 24 "$binary" "${binary%?}$((1 - ${binary: -1}))")
 [[ $shown_hex == "$hex" && $shown_decimal == "$n" && $shown_binary == "$binary" ]] \
     || fail "the window does not show $hex, $binary, $n for $a $op $b"
-tip_changed "$work/card.png" "$work/revealed.png" || fail "no tip after the answer"
+tip_changed "$work/zip-card.png" "$work/zip-revealed.png" || fail "no tip after the answer"
 if [[ -n ${ZORVANTILE_SCREENSHOT:-} ]]; then
-    cp "$work/revealed.png" "$ZORVANTILE_SCREENSHOT"
+    cp "$work/zip-revealed.png" "$ZORVANTILE_SCREENSHOT"
 fi
 close
 
@@ -117,20 +132,12 @@ close
 cp -r "$stage" "$work/hidden"
 wine attrib.exe +h "$(winepath -w "$work/hidden/tips.txt")" >/dev/null 2>&1
 start "$work/hidden/Zorvantile.exe"
-import -window "$window" "$work/hidden-card.png"
-xdotool mousemove --window "$window" 360 207 click 1
-sleep 2
-import -window "$window" "$work/hidden-revealed.png"
+reveal hidden
 ! tip_changed "$work/hidden-card.png" "$work/hidden-revealed.png" || fail "a hidden tips.txt was read"
 close
 
 # 3. The installer, silently, for this user; the installed program; the uninstaller.
-for exe in "$setup"; do
-    strings=$(python3 "$here/check_windows_resources.py" --strings "$exe")
-    for key in CompanyName LegalCopyright ProductName ProductVersion; do
-        grep -q "^$key=." <<<"$strings" || fail "$(basename "$exe") has no $key"
-    done
-done
+has_version_strings "$setup"
 wine "$setup" /S
 wineserver --wait
 user=$(id -un)
@@ -138,8 +145,7 @@ installed=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Zorvantile
 [[ -f $installed/Zorvantile.exe && -f $installed/Uninstall.exe ]] || fail "nothing installed in $installed"
 ls "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" \
     >/dev/null || fail "no Start-menu entry"
-strings=$(python3 "$here/check_windows_resources.py" --strings "$installed/Uninstall.exe")
-grep -q '^ProductVersion=.' <<<"$strings" || fail "the uninstaller has no version record"
+has_version_strings "$installed/Uninstall.exe"
 start "$installed/Zorvantile.exe"
 close
 uninstall() {
