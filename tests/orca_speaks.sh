@@ -10,13 +10,13 @@
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
-    for tool in orca speech-dispatcher espeak-ng openbox xdotool dbus-run-session; do
+    for tool in orca speech-dispatcher espeak-ng openbox xdotool; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed"
             exit 77
         fi
     done
-    exec "$(dirname "$0")/run_in_xvfb.sh" dbus-run-session -- "$0" --inside "$@"
+    exec "$(dirname "$0")/run_with_accessibility_bus.sh" "$0" --inside "$@"
 fi
 program=$2
 
@@ -77,8 +77,6 @@ press() {
     xdotool key --clearmodifiers "$1"
 }
 
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null
 openbox >/dev/null 2>&1 &
 pids+=($!)
 speech-dispatcher -d -t 0 -P "$work/speechd.pid"
@@ -89,7 +87,7 @@ script --quiet --flush --command \
 pids+=($!)
 heard "Screen reader on"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+"$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 hex='[0-9A-F]'
