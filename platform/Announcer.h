@@ -6,10 +6,16 @@
 
 class QWidget;
 
-// Speaks through the screen reader without showing anything. A screen reader tells a
-// notification as soon as it appears, wherever the focus is. This is one that exists
-// for assistive technology alone: no widget, nothing drawn, only the news that it
-// appeared, once for each text. Its name is said first, its description after.
+// Speaks through the screen reader without showing anything and without moving the
+// focus: a screen reader says the news at once, wherever the focus is, the text first
+// and the more text after it. Each platform hands the news over in the form its screen
+// readers speak:
+// - Linux (AT-SPI): a notification object that exists for assistive technology alone
+//   (no widget, nothing drawn) appears once for each text; Orca says its name, then its
+//   description.
+// - Windows (UI Automation): one notification raised by the window itself, so that the
+//   screen reader can place it by the window's handle; both texts in one, since a later
+//   notification of the same kind cuts off the one before.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -26,11 +32,12 @@ public:
 private:
     QString said;
     QString saidAfter;
-    QAccessible::Id id;
+    QAccessible::Id id = 0; // the notification object, where there is one
 };
 
 // Qt 6.4's AT-SPI bridge sends a changed name or description with the object itself
 // where the new text belongs; Orca then says nothing and logs an error, and may keep
 // the old text. Screen readers read the current text whenever they present a control,
 // so these events are better not sent at all. Call once, after the application exists.
+// Elsewhere it does nothing.
 void withholdBrokenTextChangeEvents();

@@ -81,3 +81,6 @@ xvfb-run --auto-servernum ctest --test-dir $build --output-on-failure \
     -R '^(tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)|windows_resources)$'
 # The program itself on an X server, and the installer.
 tests/windows_program.sh "$stage" "$setup"
+# What a Windows screen reader is handed, recorded at UI Automation's own interface.
+tests/windows_screen_reader.sh "$stage" "$build/tests/windows/uiautomationcore.dll" \
+    "$build/tests/windows/uia_client.exe"

@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# What a Windows screen reader is handed, under Wine on a private X server with a window
+# manager. No Windows screen reader runs here, so the prefix gets a recording stand-in
+# for UIAutomationCore.dll (Qt loads that library from the system folder alone), and a
+# client asks the window for its UI Automation root as NVDA and Narrator do when they
+# start. Then real keys and clicks; the card is read off the screen at each step.
+# Passes when:
+# - the focused button, as UI Automation shows it to a screen reader that starts late,
+#   holds the card on the screen in its full description;
+# - each deal (a click or key on the answer button, a toggle) hands over exactly one
+#   notification, the card on the screen, and each reveal exactly one, the right answer
+#   for that card in hexadecimal, binary and decimal, then the tip;
+# - every notification comes from an element that leads to the Zorvantile window by its
+#   handle, as NVDA needs to place it;
+# - no name, value or description change hands over a card or an answer a second time;
+# - Tab, Space and Return work the buttons, and the focused one, and only it, bears a
+#   dark frame at least two pixels wide.
+#   windows_screen_reader.sh <installed-folder> <uiautomationcore.dll> <uia_client.exe>
+# Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them.
+set -euo pipefail
+if [[ ${1:-} != --inside ]]; then
+    exec "$(dirname "$0")/run_in_xvfb.sh" "$0" --inside "$@"
+fi
+stage=$(realpath "$2")
+recorder=$(realpath "$3")
+client=$(realpath "$4")
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
+unset QT_PLUGIN_PATH QT_QPA_PLATFORM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A copy of the prefix, so that the stand-in never reaches the one the other tests use.
+wineserver -k 2>/dev/null || true
+cp -a "$WINEPREFIX" "$work/prefix"
+export WINEPREFIX=$work/prefix
+cp "$recorder" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}uiautomationcore=n"
+record=$work/uia.log
+: >"$record"
+UIA_RECORD=$(winepath -w "$record")
+export UIA_RECORD
+
+openbox >/dev/null 2>&1 &
+sleep 1
+wine "$stage/Zorvantile.exe" >"$work/wine.log" 2>&1 &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorvantile$' | head -1) \
+    || fail "no window titled Zorvantile"
+sleep 2
+
+# Reading the screen: a part of the window is compared with the same text drawn by
+# ImageMagick in Liberation Sans (what Arial is under Wine), both trimmed to their ink
+# and brought to one size. The candidate that differs least is what the window shows.
+shot() { import -window "$window" "$work/shot.png"; }
+crop() { # <name> <x> <y> <width> <height>: that part of the last shot, trimmed
+    convert "$work/shot.png" -crop "${4}x${5}+${2}+${3}" +repage -trim +repage "$work/$1.png"
+}
+difference() { # <name> <text>: root-mean-square difference, 0 to 1
+    local size
+    size=$(identify -format '%wx%h' "$work/$1.png")
+    convert -background white -fill black -font Liberation-Sans-Bold -pointsize 72 -density 96 \
+        label:"$2" -trim +repage -resize "$size!" "$work/$1-drawn.png"
+    compare -metric RMSE "$work/$1.png" "$work/$1-drawn.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+}
+closest() { # <name> <candidate>...: the candidate drawn most alike
+    local name=$1 best='' least=2 text value
+    shift
+    for text in "$@"; do
+        value=$(difference "$name" "$text")
+        if awk "BEGIN { exit !($value < $least) }"; then
+            least=$value best=$text
+        fi
+    done
+    echo "$best"
+}
+digits=(0 1 2 3 4 5 6 7 8 9 A B C D E F)
+# Sets a, op and b to the card on the screen.
+read_card() {
+    sleep 1
+    shot
+    crop number1 96 88 105 105
+    crop number2 96 200 105 105
+    crop operation 24 152 49 95 # inside the button's edge and focus mark
+    a=$(closest number1 "${digits[@]}")
+    b=$(closest number2 "${digits[@]}")
+    op=$(closest operation + x)
+}
+spoken_card() {
+    local word=plus
+    [[ $op == x ]] && word=times
+    echo "$a, $word $b"
+}
+
+# The longest run of dark pixels (3:1 against white or more) along the row through a
+# button's middle, from its left edge inwards: the focus frame, where there is one.
+frame_width() { # <left> <top> <height>
+    convert "$work/shot.png" -crop "12x1+$1+$(($2 + $3 / 2))" +repage -colorspace gray \
+        -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
+            if ($3 + 0 < 150) { run++; if (run > longest) longest = run } else run = 0
+        } END { print longest + 0 }'
+}
+operation_button=(16 144 111)
+answer_button=(280 152 111)
+expect_focus_on() { # <operation|answer>
+    shot
+    local on_operation on_answer
+    on_operation=$(frame_width "${operation_button[@]}")
+    on_answer=$(frame_width "${answer_button[@]}")
+    if [[ $1 == operation ]]; then
+        ((on_operation >= 2 && on_answer == 0)) \
+            || fail "focus on the operation button: frames $on_operation and $on_answer px"
+    else
+        ((on_answer >= 2 && on_operation == 0)) \
+            || fail "focus on the answer button: frames $on_operation and $on_answer px"
+    fi
+    echo "focus frame on the $1 button"
+}
+
+seen=0 # lines of the record already looked at
+news() { tail -n +$((seen + 1)) "$record"; }
+# Waits for the notification of one step, then a moment more for any second copy, and
+# checks that exactly one came, from the program's window; sets $said.
+expect_one_notification() { # <what it is for>
+    for _ in $(seq 100); do
+        grep -q '^notify' < <(news) && break
+        sleep 0.1
+    done
+    sleep 1
+    local lines count kind processing place steps
+    lines=$(news | grep '^notify' || true)
+    count=$(grep -c . <<<"$lines" || true)
+    ((count == 1)) || fail "$count notifications for $1: $(news)"
+    IFS=$'\t' read -r _ kind processing said place steps <<<"$lines"
+    [[ $place == Zorvantile ]] \
+        || fail "the notification for $1 does not lead to the Zorvantile window ($place)"
+    echo "notified for $1 (kind $kind, processing $processing, window $place, $steps steps up): $said"
+    seen=$(wc -l <"$record")
+}
+press() {
+    xdotool windowactivate --sync "$window" key --clearmodifiers "$1"
+}
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+# Checks that the answer said is the right one for the card read before the reveal.
+expect_answer() { # <tip line>
+    local card pattern n hex binary=''
+    card=$(spoken_card)
+    n=$((16#$a + 16#$b))
+    [[ $op == x ]] && n=$((16#$a * 16#$b))
+    hex=$(printf '%X' $n)
+    for ((bit = 4 * ${#hex} - 1; bit >= 0; --bit)); do
+        binary+="$(((n >> bit) & 1)) "
+    done
+    pattern="$card, equals hex ${hex:0:1}${hex:1:1}, binary ${binary% }, decimal $n. Tip: $1"
+    # Two decimal digits side by side are spoken apart.
+    [[ $hex =~ ^[0-9][0-9]$ ]] && pattern="$card, equals hex ${hex:0:1} ${hex:1:1}, binary ${binary% }, decimal $n. Tip: $1"
+    [[ $said == "$pattern" ]] || fail "for $card the answer said was: $said; expected: $pattern"
+}
+
+# 1. A screen reader starts after the window opened.
+wine "$client" Zorvantile || fail "the client found no window"
+for _ in $(seq 50); do
+    grep -q '^focus' "$record" && break
+    sleep 0.1
+done
+IFS=$'\t' read -r _ name help description < <(grep '^focus' "$record" | head -1) \
+    || fail "the window gave no focused element: $(cat "$record")"
+read_card
+echo "focused element: name '$name', help text '$help', full description '$description'"
+[[ $name == plus && $description == "$(spoken_card). "* ]] \
+    || fail "the focused button does not hold the card $(spoken_card)"
+seen=$(wc -l <"$record")
+expect_focus_on operation
+
+tips=()
+mapfile -t tips < <(tr -d '\r' <"$stage/tips.txt")
+
+# 2. The keyboard: Tab, Space to reveal, Space to deal, Shift+Tab and Return to toggle.
+press Tab
+sleep 1
+expect_focus_on answer
+press space
+expect_one_notification "a reveal by Space"
+expect_answer "${tips[0]}"
+press space
+expect_one_notification "a deal by Space"
+read_card
+[[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
+press shift+Tab
+sleep 1
+expect_focus_on operation
+press Return
+expect_one_notification "a toggle by Return"
+read_card
+[[ $op == x && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"
+
+# 3. The mouse: a reveal, a deal from the answer button, a toggle.
+click_at 360 207
+expect_one_notification "a reveal by a click"
+expect_answer "${tips[1]}"
+click_at 360 207
+expect_one_notification "a deal by a click"
+read_card
+[[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
+click_at 48 199
+expect_one_notification "a toggle by a click"
+read_card
+[[ $op == + && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"
+
+# 4. Nothing handed over twice through a changed property.
+if grep -P '^property\t.*(, (plus|times) |equals hex)' "$record"; then
+    fail "a property change carried a card or an answer"
+fi
+echo "recorded: $(grep -c '^notify' "$record") notifications," \
+    "$(grep -c '^event' "$record" || true) other events," \
+    "$(grep -c '^property' "$record" || true) property changes"
+
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+sleep 2
+xdotool key --clearmodifiers Return
+wineserver --wait
+echo "PASS: a Windows screen reader is handed each card and each answer once, from the window"
