@@ -16,3 +16,19 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     install(FILES ${path} DESTINATION .)
 endforeach()
+
+# The licences of everything shipped beside the program, with a note of what is under
+# which, and where Qt's source is. Qt's licence texts and Debian's notice come with Qt
+# for Windows (tools/windows-qt.sh); the runtime's are the Debian packages' own.
+execute_process(COMMAND dpkg-query -W -f=\${source:Version} qt6-base-dev
+                OUTPUT_VARIABLE QT_DEBIAN_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(QT_VERSION ${Qt6_VERSION})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licenses.txt.in
+               ${PROJECT_BINARY_DIR}/licenses/README.txt @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
+install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses/Qt)
+install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME GPL-3.0.txt)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/GCC
+        RENAME copyright.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/MinGW-w64
+        RENAME copyright.txt)

@@ -153,9 +153,6 @@ void TestTips::dealingAndTogglingLeaveTheTipAlone()
 
 void TestTips::removedAfterLoadLeavesTipAndReaderUntouched()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows does not let an open file be removed or replaced");
-#endif
     writeFile(tipsPath(), "one\ntwo\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
@@ -181,9 +178,6 @@ void TestTips::appearingAfterLoadStartsAtTheFirstLine()
 
 void TestTips::somethingElseNamedTipsCountsAsNoFile()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows does not let an open file be removed or replaced");
-#endif
     writeFile(tipsPath(), "one\ntwo\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);

@@ -11,7 +11,7 @@ source tools/packages.sh
 
 mode=${1:-}
 packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl `# Qt for Windows`
-          wine64 wine nsis zip icoutils `# the program, its packages, their checks`
+          wine64 wine nsis zip icoutils osslsigncode `# the program, its packages, their checks`
           xvfb xauth openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
           fonts-liberation2)
 qt=$(tools/windows-qt.sh --where)
@@ -63,11 +63,24 @@ cmake --install $build --prefix "$stage" --strip >/dev/null
 # Qt and the runtime come with their symbols; the program needs none of them.
 find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
+# Signed, when a code-signing certificate is given (tools/sign-windows.sh says how): the
+# program here, the uninstaller and the installer as makensis writes them.
+signing=()
+if [[ -n ${ZORVANTILE_SIGN_PKCS12:-} ]]; then
+    tools/sign-windows.sh "$stage/Zorvantile.exe"
+    signing=(-DSIGN="$PWD/tools/sign-windows.sh")
+fi
+
 rm -f "$zip" "$setup"
 (cd "$stage" && zip -qr "$zip" .)
 find "$stage" -type f ! -name tips.txt -printf 'Delete "$INSTDIR\\%P"\n' \
     | sed 's|/|\\|g' >$build/uninstall-list.nsh
-makensis -V2 -DSTAGE="$PWD/$stage" -DUNINSTALL_LIST="$PWD/$build/uninstall-list.nsh" \
+find "$stage" -mindepth 1 -type d -printf 'RMDir "$INSTDIR\\%P"\n' | sort -r \
+    | sed 's|/|\\|g' >$build/uninstall-folders.nsh
+makensis -V2 "${signing[@]}" -DSTAGE="$PWD/$stage" -DUNINSTALL_LIST="$PWD/$build/uninstall-list.nsh" \
+    -DUNINSTALL_FOLDERS="$PWD/$build/uninstall-folders.nsh" -DOUT="$PWD/$build/Uninstall.exe" \
+    $build/uninstaller.nsi
+makensis -V2 "${signing[@]}" -DSTAGE="$PWD/$stage" -DUNINSTALLER="$PWD/$build/Uninstall.exe" \
     -DOUT="$setup" $build/installer.nsi
 echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Signs a Windows program in place with Authenticode, through Debian's osslsigncode.
+#   sign-windows.sh <file.exe>
+# The certificate comes from the environment, never from the repository:
+#   ZORVANTILE_SIGN_PKCS12     the code-signing certificate and its key (.p12 or .pfx)
+#   ZORVANTILE_SIGN_PASSWORD   its password (handed to osslsigncode through a pipe, so
+#                              that it shows in no process list)
+#   ZORVANTILE_SIGN_TIMESTAMP  an RFC 3161 time-stamping server's address; the
+#                              signature is time-stamped there, so that it stays valid
+#                              after the certificate expires (optional)
+set -euo pipefail
+file=$1
+: "${ZORVANTILE_SIGN_PKCS12:?names no certificate}"
+options=(-pkcs12 "$ZORVANTILE_SIGN_PKCS12" -h sha256 -n Zorvantile -i https://zorvantile.example.org)
+if [[ -n ${ZORVANTILE_SIGN_TIMESTAMP:-} ]]; then
+    options+=(-ts "$ZORVANTILE_SIGN_TIMESTAMP")
+fi
+signed=$(mktemp "$file.XXXXXX")
+trap 'rm -f "$signed"' EXIT
+osslsigncode sign "${options[@]}" -readpass <(printf '%s' "${ZORVANTILE_SIGN_PASSWORD:-}") \
+    -in "$file" -out "$signed" >/dev/null
+mv -f "$signed" "$file"
