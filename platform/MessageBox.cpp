@@ -5,6 +5,8 @@
 
 void showMessage(QWidget *parent, const QString &text)
 {
+    if (qApp->isSavingSession())
+        return; // the session is ending: see SessionEnd.h
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.setDefaultButton(QMessageBox::Ok);

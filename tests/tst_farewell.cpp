@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
 
 #include <functional>
 
@@ -76,6 +77,7 @@ private slots:
     void closingShowsTheFarewellAndCloses_data();
     void closingShowsTheFarewellAndCloses();
     void nothingActsWhileTheFarewellIsOpen();
+    void theSessionsEndClosesWithoutTheFarewell();
 };
 
 void TestFarewell::infoTextShowsVersionAboveCopyright()
@@ -169,6 +171,32 @@ void TestFarewell::nothingActsWhileTheFarewellIsOpen()
     QVERIFY(driver.form().close());
     QVERIFY(shown.seen);
     QCOMPARE(whileOpen, before);
+}
+
+// Log-off or shutdown: the session manager asks the program to finish and waits for it.
+// Qt's session management, on X11 and on Windows alike, asks through commitData().
+void TestFarewell::theSessionsEndClosesWithoutTheFarewell()
+{
+    FormDriver driver;
+    bool boxShown = false;
+    QTimer watch; // closes a box, should one open, so that the test goes on to fail
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, &watch, [&boxShown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    watch.start();
+
+    QGuiApplicationPrivate::instance()->commitData();
+    QTest::qWait(200);
+    QVERIFY(!boxShown);
+    QVERIFY(!driver.form().isVisible());
+    // A close afterwards, as a session manager may also send, says nothing either.
+    driver.form().close();
+    QTest::qWait(200);
+    QVERIFY(!boxShown);
 }
 
 QTEST_MAIN(TestFarewell)

@@ -21,6 +21,7 @@ source tools/packages.sh
 require_packages \
     cmake make g++ pkgconf \
     qt6-base-dev qt6-base-dev-tools `# Qt Widgets, QtTest, moc, uic, rcc` \
+    qt6-base-private-dev `# the tests start Qt's session management as a session manager does` \
     fonts-liberation2 `# metric-compatible Arial for the window's fonts` \
     librsvg2-bin `# the theme icons, drawn from the scalable one`
 if [[ $mode != run ]]; then

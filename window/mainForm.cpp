@@ -9,6 +9,7 @@
 #include "Placement.h"
 #include "ProductInfo.h"
 #include "ProgramFolder.h"
+#include "SessionEnd.h"
 #include "Texts.h"
 #include "UnitRandom.h"
 #include "ui_mainForm.h"
@@ -90,6 +91,7 @@ mainForm::mainForm(Services given, QWidget *parent)
 
     connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui->result, &QPushButton::clicked, this, &mainForm::resultClick);
+    closeWithTheSession(this);
 
     centreOnScreen(this);
     ui->operationButton->setFocus();

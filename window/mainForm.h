@@ -14,6 +14,8 @@
 // Load runs once from the constructor, before the window is shown; Unload runs from
 // closeEvent, never refuses the close, and cuts the buttons off from the handlers, so
 // that nothing (a queued click, an accessibility action) acts while it says goodbye.
+// At the end of the user's session the window closes without the farewell, which would
+// hold the log-off up.
 // The tips file is file number 1 of the window's TextFiles, open from Load (when the
 // file exists) to Unload.
 //
