@@ -3,7 +3,8 @@
 # from Debian's own Qt source (tools/windows-qt.sh), packed as a zip and an installer,
 # and tested under Wine on a private X server.
 #   tools/windows.sh test  build and test under Wine if Qt for Windows is built, else
-#                          say in one line that this was skipped
+#                          say why in one line and exit 77 (skipped); the ctest test
+#                          windows of the ordinary build runs this
 #   tools/windows.sh all   install what is missing and build Qt for Windows first
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,9 +20,9 @@ if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"
     tools/windows-qt.sh >/dev/null
 elif [[ ! -f $qt/.complete ]]; then
-    echo "Windows build and Wine tests skipped: Qt for Windows is not built;" \
-        "tools/dev.sh windows builds it once (about an hour on two cores)."
-    exit 0
+    echo "SKIP: the Windows program, its packages and their tests under Wine: Qt for" \
+        "Windows is not built; tools/dev.sh windows builds it once (about an hour on two cores)."
+    exit 77
 else
     require_packages --no-recommends "${packages[@]}"
 fi
