@@ -9,12 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
+source tests/x_session.sh
 
 mode=${1:-}
 packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl `# Qt for Windows`
-          wine64 wine nsis zip icoutils `# the program, its packages, their checks`
-          xvfb xauth openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
-          fonts-liberation2)
+          wine64 wine nsis zip python3 python3-pefile `# the program, its packages, their checks`
+          xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation2 `# their X session`)
 qt=$(tools/windows-qt.sh --where)
 if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"
@@ -78,7 +78,7 @@ echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setu
 # display would not serve this one. (The look needs the fonts of the windows platform:
 # the real program's screenshot below checks it.)
 wineserver -k 2>/dev/null || true
-xvfb-run --auto-servernum ctest --test-dir $build --output-on-failure \
+run_on_x_server ctest --test-dir $build --output-on-failure \
     -R '^(tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)|windows_resources)$'
 # The program itself on an X server, and the installer.
 tests/windows_program.sh "$stage" "$setup"
