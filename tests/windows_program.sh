@@ -79,7 +79,7 @@ reveal() {
 # The version record's strings that Windows shows for a program, each with a value.
 has_version_strings() {
     local strings key
-    strings=$(python3 "$here/check_windows_resources.py" --strings "$1")
+    strings=$("$here/check_windows_resources.py" --strings "$1")
     for key in CompanyName LegalCopyright ProductName ProductVersion; do
         grep -q "^$key=." <<<"$strings" || fail "$(basename "$1") has no $key"
     done
