@@ -28,7 +28,8 @@ if [[ $mode != run ]]; then
     require_packages \
         xvfb xauth `# a real X server for the tests of the look` \
         dbus-daemon dbus-bin at-spi2-core `# the accessibility bus a screen reader uses` \
-        python3 python3-pefile gcc-mingw-w64-i686 `# the executable's Windows resources` \
+        python3 `# the resource check and the list of skipped tests` \
+        python3-pefile gcc-mingw-w64-i686 `# the executable's Windows resources` \
         desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
         clang libclang-rt-14-dev `# the sanitizers and the fuzz targets` \
         clang-format `# the format check`
