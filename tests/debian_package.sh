@@ -17,13 +17,9 @@ app_id=$2
 version=$3
 release_date=$4
 
-for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate debootstrap \
-    xdotool tesseract import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$here/x_session.sh"
+skip_unless_installed dpkg-buildpackage dh lintian appstreamcli desktop-file-validate \
+    debootstrap xvfb-run xdotool import tesseract
 if [[ ! -x /usr/libexec/appstreamcli-compose ]] || ((EUID != 0)); then
     echo "SKIP: needs appstream-compose and root"
     exit 77
@@ -127,19 +123,20 @@ printf 'Tip from etc\n' >"$root/etc/zorvantile/tips.txt" # as an administrator e
     exec "$here/run_in_xvfb.sh" bash -c '
         set -euo pipefail
         root=$1 work=$2
+        source "$3"
         mkdir -p "$root/tmp/.X11-unix"
         mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
         cp "$XAUTHORITY" "$root/tmp/xauthority"
         XAUTHORITY=/tmp/xauthority chroot "$root" /usr/bin/zorvantile >"$work/program.log" 2>&1 &
-        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Zorvantile$" | head -1)
+        window=$(wait_for_window 60)
         sleep 1
-        xdotool mousemove --window "$window" 360 207 click 1
+        click_answer_button "$window"
         sleep 1
-        import -window "$window" -crop 457x20+8+8 +repage -resize 300% "$work/tip.png"
+        screenshot "$window" "$work/tip.png" -crop 457x20+8+8 +repage -resize 300%
         tesseract "$work/tip.png" - --psm 7 2>/dev/null >"$work/tip.txt"
         kill %1
         umount -l "$root/tmp/.X11-unix"
-    ' bash "$root" "$work"
+    ' bash "$root" "$work" "$here/x_session.sh"
 )
 grep -q "Tip from etc" "$work/tip.txt" || fail "the tip shown was: $(cat "$work/tip.txt")"
 echo "installed in a clean root: the window opened and its tip came from /etc"

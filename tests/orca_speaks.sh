@@ -8,15 +8,11 @@
 # after it, the new card at a deal and after a toggle, and never logs that it was
 # handed something it could not speak. Exit 77 (skipped) where Orca is not installed.
 set -euo pipefail
-
+here=$(dirname "$0")
+source "$here/x_session.sh"
 if [[ ${1:-} != --inside ]]; then
-    for tool in orca speech-dispatcher espeak-ng openbox xdotool; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
-    exec "$(dirname "$0")/run_with_accessibility_bus.sh" "$0" --inside "$@"
+    skip_unless_installed orca speech-dispatcher espeak-ng openbox xdotool xprop
+    exec "$here/run_with_accessibility_bus.sh" "$0" --inside "$@"
 fi
 program=$2
 
@@ -77,7 +73,7 @@ press() {
     xdotool key --clearmodifiers "$1"
 }
 
-openbox >/dev/null 2>&1 &
+start_window_manager
 pids+=($!)
 speech-dispatcher -d -t 0 -P "$work/speechd.pid"
 # Orca writes its debug file line by line only to a terminal, so it gets one, and

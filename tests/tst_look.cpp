@@ -1,6 +1,7 @@
 #include "FormDriver.h"
 #include "ProductIdentity.h"
 #include "ProductInfo.h"
+#include "ProgramIcon.h"
 #include "RectangleShape.h"
 
 #include <QFontInfo>
@@ -17,12 +18,6 @@ namespace {
 const QColor white(255, 255, 255);
 const QColor black(0, 0, 0);
 const QColor green(0, 128, 0);
-
-QImage programIcon()
-{
-    return QImage(QStringLiteral(ZORVANTILE_SOURCE_DIR "/resources/zorvantile.xpm"))
-        .convertToFormat(QImage::Format_ARGB32);
-}
 
 } // namespace
 

@@ -2,10 +2,9 @@
 // Set ZORVANTILE_SCREENSHOT to a path to keep the picture.
 
 #include "FormDriver.h"
-#include "IconOnWhite.h"
 #include "ProductIdentity.h"
+#include "ProgramIcon.h"
 
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 

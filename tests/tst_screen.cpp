@@ -2,10 +2,9 @@
 // pixel. Set ZORVANTILE_SCREENSHOT to a path to keep a picture of a revealed card.
 
 #include "FormDriver.h"
-#include "IconOnWhite.h"
 #include "ProductIdentity.h"
+#include "ProgramIcon.h"
 
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 

@@ -8,29 +8,28 @@
 # Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them. Set ZORVANTILE_SCREENSHOT
 # to a path to keep the picture of the revealed card.
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/x_session.sh"
 if [[ ${1:-} != --inside ]]; then
-    exec "$(dirname "$0")/run_in_xvfb.sh" "$0" --inside "$@"
+    exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
 fi
 stage=$(realpath "$2")
 setup=$(realpath "$3")
-here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM # the program finds its own plugins beside it
-
-openbox >/dev/null 2>&1 &
-sleep 1
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
+start_window_manager
+
 # Starts a program under Wine and waits for its window; sets $window.
 start() {
     wine "$1" >"$work/wine.log" 2>&1 &
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorvantile$' | head -1) \
-        || fail "no window titled Zorvantile from $1"
+    window=$(wait_for_window 60) || fail "no window titled Zorvantile from $1"
     sleep 2 # the first paint
 }
 
@@ -38,7 +37,7 @@ start() {
 # ImageMagick in Liberation Sans (what Arial is under Wine), both trimmed to their ink
 # and brought to one size. The candidate that differs least is what the window shows.
 crop() { # <name> <x> <y> <width> <height>: that part of the window, trimmed
-    import -window "$window" -crop "${4}x${5}+${2}+${3}" +repage -trim +repage "$work/$1.png"
+    screenshot "$window" "$work/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -trim +repage
 }
 difference() { # <name> <text> <font> <points>: root-mean-square difference, 0 to 1
     local size
@@ -71,16 +70,16 @@ tip_changed() { # <before.png> <after.png>: whether the tip line differs
 # Screenshots of the window before and after a click on the answer button:
 # <name>-card.png and <name>-revealed.png.
 reveal() {
-    import -window "$window" "$work/$1-card.png"
-    xdotool mousemove --window "$window" 360 207 click 1
+    screenshot "$window" "$work/$1-card.png"
+    click_answer_button "$window"
     sleep 2
-    import -window "$window" "$work/$1-revealed.png"
+    screenshot "$window" "$work/$1-revealed.png"
 }
 
 # The version record's strings that Windows shows for a program, each with a value.
 has_version_strings() {
     local strings key
-    strings=$(python3 "$here/check_windows_resources.py" --strings "$1")
+    strings=$("$here/check_windows_resources.py" --strings "$1")
     for key in CompanyName LegalCopyright ProductName ProductVersion; do
         grep -q "^$key=." <<<"$strings" || fail "$(basename "$1") has no $key"
     done

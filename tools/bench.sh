@@ -12,6 +12,7 @@ if [[ ${1:-} == --fuzz-minutes ]]; then
 fi
 
 source tools/packages.sh
+source tests/x_session.sh
 require_packages cmake make g++ pkgconf qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
     xvfb xauth hyperfine time libbenchmark-dev python3
 if ((fuzz_minutes > 0)); then
@@ -36,8 +37,7 @@ startup() {  # <platform label> <command prefix...>: hyperfine both, alternating
 }
 echo "Start-up ..." >&2
 QT_QPA_PLATFORM=offscreen startup offscreen env
-QT_QPA_PLATFORM=xcb startup xvfb xvfb-run --auto-servernum \
-    --server-args="-screen 0 1280x1024x24 -dpi 96" env
+QT_QPA_PLATFORM=xcb startup xvfb run_on_x_server
 
 peak() {  # peak resident memory in KiB, the median of five runs
     for _ in 1 2 3 4 5; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Zorvantile, builds it, then runs the program or the tests.
 #   tools/dev.sh run      install what is missing, build, start the program
-#   tools/dev.sh test     install what is missing, build, run every test with ctest; then
-#                         the same tests under the sanitizers, with short fuzz runs; then
-#                         the Windows tests under Wine, when Qt for Windows has been built
-#   tools/dev.sh quick    the ordinary build and its tests only
+#   tools/dev.sh test     install what is missing, build, run every test with ctest, the
+#                         Windows tests under Wine among them when Qt for Windows has been
+#                         built; then the same tests under the sanitizers, with short fuzz
+#                         runs; last, every test that was skipped, with the reason
+#   tools/dev.sh quick    the ordinary build and its tests only, without Windows
 #   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
 #                         program, its zip and its installer, and test them under Wine
 # A second run installs nothing new and rebuilds only what changed.
@@ -28,7 +29,8 @@ if [[ $mode != run ]]; then
     require_packages \
         xvfb xauth `# a real X server for the tests of the look` \
         dbus-daemon dbus-bin at-spi2-core `# the accessibility bus a screen reader uses` \
-        python3 gcc-mingw-w64-i686 icoutils `# the executable's Windows resources` \
+        python3 `# the resource check and the list of skipped tests` \
+        python3-pefile gcc-mingw-w64-i686 `# the executable's Windows resources` \
         desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
         clang libclang-rt-14-dev `# the sanitizers and the fuzz targets` \
         clang-format `# the format check`
@@ -47,21 +49,40 @@ fi
 cmake --preset dev "${werror[@]}" >/dev/null
 cmake --build --preset dev --parallel "$(nproc)"
 
+# ctest's summary names the tests that did not run, but not why: each run's results are
+# kept, and the end of the run lists every skipped test with its reason.
+run_tests() { # <test preset> [<ctest option>...]
+    if [[ -z ${results:-} ]]; then
+        results=$(mktemp -d)
+        trap 'rm -rf "$results"' EXIT
+    fi
+    ctest --preset "$@" --output-junit "$results/$1.xml"
+}
+list_skipped() { # <test preset> <what it is>, for each run
+    while (($#)); do
+        python3 tools/skipped_tests.py "$results/$1.xml" "$2"
+        shift 2
+    done
+}
+
 case $mode in
 run)
     exec build/zorvantile
     ;;
 quick)
-    exec ctest --preset dev
+    run_tests dev --label-exclude windows
+    list_skipped dev "Ordinary build"
     ;;
 test)
-    ctest --preset dev
+    # The Windows program too, cross-built and run under Wine: the ctest test windows,
+    # skipped with its reason where Qt for Windows has not been built.
+    run_tests dev
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built
     # with clang, which also builds the fuzz targets and gives each a short run.
     cmake --preset asan "${werror[@]}" >/dev/null
     cmake --build --preset asan --parallel "$(nproc)"
-    ctest --preset asan
-    tools/windows.sh test
+    run_tests asan
+    list_skipped dev "Ordinary build" asan "Sanitizer build"
     ;;
 windows)
     tools/windows.sh all

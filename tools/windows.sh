@@ -3,25 +3,26 @@
 # from Debian's own Qt source (tools/windows-qt.sh), packed as a zip and an installer,
 # and tested under Wine on a private X server.
 #   tools/windows.sh test  build and test under Wine if Qt for Windows is built, else
-#                          say in one line that this was skipped
+#                          say why in one line and exit 77 (skipped); the ctest test
+#                          windows of the ordinary build runs this
 #   tools/windows.sh all   install what is missing and build Qt for Windows first
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
+source tests/x_session.sh
 
 mode=${1:-}
 packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl `# Qt for Windows`
-          wine64 wine nsis zip icoutils osslsigncode `# the program, its packages, their checks`
-          xvfb xauth openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng
-          fonts-liberation2)
+          wine64 wine nsis zip unzip osslsigncode openssl python3 python3-pefile `# the program, its packages, their checks`
+          xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation2 `# their X session`)
 qt=$(tools/windows-qt.sh --where)
 if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"
     tools/windows-qt.sh >/dev/null
 elif [[ ! -f $qt/.complete ]]; then
-    echo "Windows build and Wine tests skipped: Qt for Windows is not built;" \
-        "tools/dev.sh windows builds it once (about an hour on two cores)."
-    exit 0
+    echo "SKIP: the Windows program, its packages and their tests under Wine: Qt for" \
+        "Windows is not built; tools/dev.sh windows builds it once (about an hour on two cores)."
+    exit 77
 else
     require_packages --no-recommends "${packages[@]}"
 fi
@@ -90,7 +91,7 @@ echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setu
 # display would not serve this one. (The look needs the fonts of the windows platform:
 # the real program's screenshot below checks it.)
 wineserver -k 2>/dev/null || true
-xvfb-run --auto-servernum ctest --test-dir $build --output-on-failure \
+run_on_x_server ctest --test-dir $build --output-on-failure \
     -R '^(tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)|windows_resources)$'
 # The program itself on an X server, and the installer.
 tests/windows_program.sh "$stage" "$setup"

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The Windows installer and what it installs, as a school's IT administrator meets them,
+# under Wine on a private X server:
+# - the zip and the installed folder carry the licences of everything shipped;
+# - silent installs for one user and for all users (/CurrentUser, /AllUsers), and /D=,
+#   each with its files, Start-menu entry and Apps entry in the right place;
+# - a reinstall keeps a tips.txt the user changed and puts the new tips beside it,
+#   and replaces one the user left alone;
+# - with the program running, neither the installer nor the uninstaller changes
+#   anything, and both say so with exit code 3;
+# - the uninstaller can be waited for: when it returns, all but itself is gone, and it
+#   follows a moment later; a changed tips.txt stays;
+# - at the end of the user's session the program ends without holding it up;
+# - with a code-signing certificate (a throw-away one, made here), the program, the
+#   uninstaller and the installer are signed, and the signatures verify.
+#   windows_installer.sh <build-folder> <installed-folder> <setup.exe> <zip>
+# Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+if [[ ${1:-} != --inside ]]; then
+    skip_unless_installed wine xdotool openssl osslsigncode makensis unzip
+    run_on_x_server "$0" --inside "$@"
+    exit
+fi
+build=$(realpath "$2")
+stage=$(realpath "$3")
+setup=$(realpath "$4")
+zip=$(realpath "$5")
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+unset QT_PLUGIN_PATH QT_QPA_PLATFORM
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+start_window_manager
+
+# 1. The licences, in the zip and so in every installed folder.
+licences=(licenses/README.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/GPL-3.0-only.txt
+          licenses/Qt/copyright.txt licenses/GPL-3.0.txt licenses/GCC/copyright.txt
+          licenses/MinGW-w64/copyright.txt)
+listing=$(unzip -Z1 "$zip")
+for file in "${licences[@]}"; do
+    grep -qx "$file" <<<"$listing" || fail "the zip has no $file"
+done
+grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$stage/licenses/GCC/copyright.txt" \
+    || fail "the GCC runtime's exception is missing"
+grep -q "winpthreads" "$stage/licenses/MinGW-w64/copyright.txt" || fail "no winpthreads licence"
+grep -q "qt6-base, version" "$stage/licenses/README.txt" || fail "the licence note does not say where Qt's source is"
+echo "licences: ${#licences[@]} files in the zip"
+
+user=$(id -un)
+key='Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.zorvantile'
+entry() { # <HKCU|HKLM> <value>: the Apps entry's value, or nothing
+    wine reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+}
+install() { # <switch>...: a silent install; its exit code
+    local status=0
+    wine "$setup" /S "$@" || status=$?
+    wineserver --wait
+    return $status
+}
+uninstall() { # <folder>: a silent uninstall, waited for; its exit code
+    local status=0
+    wine "$1/Uninstall.exe" /S || status=$?
+    return $status
+}
+gone_soon() { # <folder>: the folder goes within ten seconds
+    for _ in $(seq 100); do
+        [[ -e $1 ]] || return 0
+        sleep 0.1
+    done
+    fail "left behind: $(ls -A "$1")"
+}
+
+# 2. For one user, then for everyone, then into a folder of the administrator's choice.
+mine=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Zorvantile
+install /CurrentUser || fail "the per-user install failed ($?)"
+[[ -f $mine/Zorvantile.exe && -f $mine/Uninstall.exe && -f $mine/${licences[1]} ]] \
+    || fail "the per-user install put nothing in $mine"
+[[ -f "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" ]] \
+    || fail "no Start-menu entry for the user"
+[[ $(entry HKCU InstallLocation) == 'C:\users\'"$user"'\AppData\Local\Programs\Zorvantile' ]] \
+    || fail "the user's Apps entry names $(entry HKCU InstallLocation)"
+uninstall "$mine" || fail "the uninstaller failed ($?)"
+# Waited for: all is gone but the uninstaller itself, and then that too.
+[[ -z $(entry HKCU DisplayName) ]] || fail "the Apps entry stayed"
+[[ ! -e $mine/Zorvantile.exe && ! -e $mine/licenses ]] \
+    || fail "the uninstaller returned before it was done: $(ls -A "$mine")"
+gone_soon "$mine"
+echo "for one user: installed, and removed by an uninstaller that was waited for"
+
+everyone="$WINEPREFIX/drive_c/Program Files/Zorvantile"
+install /AllUsers || fail "the install for all users failed ($?)"
+[[ -f $everyone/Zorvantile.exe ]] || fail "nothing in Program Files"
+[[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" ]] \
+    || fail "no Start-menu entry for all users"
+[[ $(entry HKLM InstallLocation) == 'C:\Program Files\Zorvantile' && -z $(entry HKCU DisplayName) ]] \
+    || fail "the entry for all users is not in HKLM alone"
+uninstall "$everyone" || fail "the uninstaller for all users failed ($?)"
+[[ -z $(entry HKLM DisplayName) ]] || fail "the all-users Apps entry stayed"
+gone_soon "$everyone"
+echo "for all users: installed in Program Files with HKLM and the common Start menu, and removed"
+
+chosen="$WINEPREFIX/drive_c/Schule/Lernen mit Zorvantile"
+install /CurrentUser '/D=C:\Schule\Lernen mit Zorvantile' || fail "the install with /D= failed ($?)"
+[[ -f $chosen/Zorvantile.exe ]] || fail "/D= did not move the files"
+[[ $(entry HKCU InstallLocation) == 'C:\Schule\Lernen mit Zorvantile' \
+    && $(entry HKCU DisplayIcon) == 'C:\Schule\Lernen mit Zorvantile\Zorvantile.exe' ]] \
+    || fail "the Apps entry does not follow /D="
+
+# 3. The tips: a changed file is the user's; one left alone is replaced.
+printf 'My own tip\r\n' >>"$chosen/tips.txt"
+install /CurrentUser || fail "the reinstall failed ($?)"
+[[ $(tail -1 "$chosen/tips.txt") == $'My own tip\r' ]] || fail "a reinstall lost the user's tips"
+cmp -s "$chosen/tips-shipped.txt" "$stage/tips.txt" || fail "the new tips are not beside the user's"
+rm "$chosen/tips.txt" "$chosen/tips-shipped.txt"
+install /CurrentUser
+cp "$chosen/tips.txt" "$work/as-installed.txt"
+install /CurrentUser
+[[ ! -e $chosen/tips-shipped.txt ]] || fail "tips the user left alone were not replaced"
+echo "reinstalls: changed tips kept with the new ones beside them, unchanged tips replaced"
+
+# 4. While the program runs, nothing is replaced or removed, and the exit code says so.
+wine "$chosen/Zorvantile.exe" >/dev/null 2>&1 &
+window=$(wait_for_window 60)
+before=$(find "$chosen" -printf '%p %s %T@\n' | sort)
+status=0
+install /CurrentUser || status=$?
+((status == 3)) || fail "the installer gave exit code $status with the program running"
+status=0
+uninstall "$chosen" || status=$?
+((status == 3)) || fail "the uninstaller gave exit code $status with the program running"
+[[ $(find "$chosen" -printf '%p %s %T@\n' | sort) == "$before" && -n $(entry HKCU DisplayName) ]] \
+    || fail "something was changed while the program ran"
+echo "with the program running: exit code 3 from both, nothing changed"
+
+# 5. The end of the user's session ends the program without a box to answer (a box
+# would be a second visible window titled Zorvantile).
+(
+    while sleep 0.05; do
+        if (($(xdotool search --onlyvisible --name '^Zorvantile$' 2>/dev/null | wc -l) > 1)); then
+            touch "$work/box-seen"
+        fi
+    done
+) &
+watcher=$!
+timeout 60 wine wineboot --end-session >/dev/null 2>&1 || true
+for _ in $(seq 100); do
+    xdotool search --name '^Zorvantile$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+if xdotool search --name '^Zorvantile$' >/dev/null 2>&1; then
+    fail "a Zorvantile window is still open after the session ended"
+fi
+kill $watcher
+[[ ! -e $work/box-seen ]] || fail "a message box opened as the session ended"
+wineserver --wait
+echo "the session's end closed the program with no box"
+
+printf 'Kept\r\n' >"$chosen/tips.txt"
+uninstall "$chosen" || fail "the uninstaller failed ($?)"
+sleep 2
+[[ $(ls -A "$chosen") == tips.txt ]] || fail "after uninstalling, not just the changed tips: $(ls -A "$chosen")"
+echo "uninstalled, keeping the changed tips alone"
+
+# 6. Signing, with a throw-away certificate made here.
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Zorvantile test signing" \
+    -addext extendedKeyUsage=codeSigning -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
+export ZORVANTILE_SIGN_PASSWORD=$RANDOM$RANDOM$RANDOM
+openssl pkcs12 -export -in "$work/cert.pem" -inkey "$work/key.pem" -out "$work/test.p12" \
+    -passout env:ZORVANTILE_SIGN_PASSWORD
+export ZORVANTILE_SIGN_PKCS12=$work/test.p12
+mkdir "$work/signed"
+cp -r "$stage" "$work/signed/stage"
+"$here/../tools/sign-windows.sh" "$work/signed/stage/Zorvantile.exe"
+sign=(-DSIGN="$(realpath "$here/../tools/sign-windows.sh")" -DSTAGE="$work/signed/stage")
+makensis -V1 "${sign[@]}" -DUNINSTALL_LIST="$build/uninstall-list.nsh" \
+    -DUNINSTALL_FOLDERS="$build/uninstall-folders.nsh" -DOUT="$work/signed/Uninstall.exe" \
+    "$build/uninstaller.nsi"
+makensis -V1 "${sign[@]}" -DUNINSTALLER="$work/signed/Uninstall.exe" \
+    -DOUT="$work/signed/setup.exe" "$build/installer.nsi"
+for file in stage/Zorvantile.exe Uninstall.exe setup.exe; do
+    osslsigncode verify -CAfile "$work/cert.pem" -in "$work/signed/$file" >"$work/verify.log" 2>&1 \
+        || { cat "$work/verify.log"; fail "$file: the signature does not verify"; }
+done
+if osslsigncode verify -CAfile "$work/cert.pem" -in "$stage/Zorvantile.exe" >/dev/null 2>&1; then
+    fail "the unsigned build verifies: the check measured nothing"
+fi
+echo "signed and verified: Zorvantile.exe, Uninstall.exe, setup.exe"
+echo "PASS: the installer, the uninstaller, the licences and signing under Wine"

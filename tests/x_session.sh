@@ -1,0 +1,74 @@
+# Sourced by the tests and tools that drive a program on a private X server: the server
+# and its settings, the window manager, finding the program's window, clicking it and
+# taking pictures of it. Every X server of the tests is this one, so that every test
+# sees the same screen.
+
+# 1280 x 1024 pixels at 96 dots per inch, the density the window's sizes are given in;
+# reachable through its socket only.
+x_screen_width=1280
+x_screen_height=1024
+x_server_args="-screen 0 ${x_screen_width}x${x_screen_height}x24 -dpi 96 -nolisten tcp"
+
+# Exits 77 (skipped), naming what is missing, unless every tool given is installed.
+skip_unless_installed() { # <tool>...
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# Runs a command on an X server of its own, which ends with it; exit 77 (skipped) where
+# no X server can be started.
+run_on_x_server() { # <command>...
+    if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null \
+        || ! command -v xauth >/dev/null; then
+        echo "SKIP: Xvfb is not installed (Debian packages xvfb, xauth)"
+        exit 77
+    fi
+    xvfb-run --auto-servernum --server-args="$x_server_args" "$@"
+}
+
+# Starts openbox in the background and returns once it manages the screen, so that the
+# next window is framed.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    local _
+    for _ in $(seq 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start managing the screen" >&2
+    exit 1
+}
+
+# Prints the id of the visible window titled Zorvantile, waiting up to the seconds given
+# for it to appear; fails when none does.
+wait_for_window() { # <seconds>
+    local window
+    window=$(timeout "$1" xdotool search --sync --onlyvisible --name '^Zorvantile$' | head -1) \
+        || true
+    if [[ -z $window ]]; then
+        echo "FAIL: no window titled Zorvantile appeared within $1 s" >&2
+        return 1
+    fi
+    echo "$window"
+}
+
+# Clicks the answer button of the window, as a user does: the pointer moved onto it,
+# then the left button.
+click_answer_button() { # <window>
+    xdotool mousemove --window "$1" 360 207 click 1
+}
+
+# A picture of a window ("root" for the whole screen) as the X server shows it; further
+# arguments go to ImageMagick's import, such as -crop.
+screenshot() { # <window> <file> [<import option>...]
+    local window=$1 file=$2
+    shift 2
+    import -window "$window" "$@" "$file"
+}
