@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads back the Windows resources of the executable with pefile: the icon group and its
-image, and the version record, whose numbers and strings must be the ones CMake wrote
-into the resource script.
+image, the version record, whose numbers and strings must be the ones CMake wrote into
+the resource script, and the application manifest.
   check_windows_resources.py --rc <resource-script> <numbers> <key=value>...
       compiles the script with MinGW and links it into a small PE program first
   check_windows_resources.py --exe <program.exe> <numbers> <key=value>...
@@ -16,10 +16,12 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 SKIP = 77
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
 NEUTRAL, US_ENGLISH = 0, 0x0409
 
 try:
@@ -79,7 +81,8 @@ def check(exe, numbers, wanted_strings):
                      for name in kind.directory.entries
                      for language in name.directory.entries)
     expect("resources (type, name, language)", listing,
-           [(RT_ICON, 30001, NEUTRAL), (RT_GROUP_ICON, 1, NEUTRAL), (RT_VERSION, 1, US_ENGLISH)])
+           [(RT_ICON, 30001, NEUTRAL), (RT_GROUP_ICON, 1, NEUTRAL), (RT_VERSION, 1, US_ENGLISH),
+            (RT_MANIFEST, 1, NEUTRAL)])
 
     # pefile reads no icon groups; the group's header and its one entry are fixed sizes.
     group = resource(pe, RT_GROUP_ICON, 1)
@@ -106,6 +109,21 @@ def check(exe, numbers, wanted_strings):
     expect("string tables", [name for name, _ in tables], ["040904B0"])
     expect("string table", tables[0][1] if tables else [], wanted_strings)
     expect("translation", translations(pe), [("Translation", "0x0409 0x04b0")])
+
+    # What Windows reads before the program starts, by the elements' local names.
+    manifest = ElementTree.fromstring(resource(pe, RT_MANIFEST, 1) or b"<none/>")
+    found = {}
+    for element in manifest.iter():
+        name = element.tag.rsplit("}", 1)[-1]
+        if name == "requestedExecutionLevel":
+            found["execution level"] = element.get("level")
+        elif name == "supportedOS":
+            found.setdefault("supported systems", []).append(element.get("Id"))
+        elif name in ("dpiAwareness", "longPathAware"):
+            found[name] = (element.text or "").strip()
+    expect("manifest", found, {"execution level": "asInvoker",
+                                "supported systems": [WINDOWS_10_AND_11],
+                                "dpiAwareness": "PerMonitorV2", "longPathAware": "true"})
     return failures
 
 
