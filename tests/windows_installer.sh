@@ -74,6 +74,17 @@ gone_soon() { # <folder>: the folder goes within ten seconds
     fail "left behind: $(ls -A "$1")"
 }
 
+# The version record's strings that Windows shows for a program, each with a value.
+has_version_strings() {
+    local strings key
+    strings=$("$here/check_windows_resources.py" --strings "$1")
+    for key in CompanyName LegalCopyright ProductName ProductVersion; do
+        grep -q "^$key=." <<<"$strings" || fail "$(basename "$1") has no $key"
+    done
+}
+has_version_strings "$setup"
+has_version_strings "$build/Uninstall.exe"
+
 # 2. For one user, then for everyone, then into a folder of the administrator's choice.
 mine=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Zorvantile
 install /CurrentUser || fail "the per-user install failed ($?)"

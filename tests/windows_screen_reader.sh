@@ -18,8 +18,11 @@
 #   windows_screen_reader.sh <installed-folder> <uiautomationcore.dll> <uia_client.exe>
 # Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them.
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/x_session.sh"
+source "$here/card_on_screen.sh"
 if [[ ${1:-} != --inside ]]; then
-    exec "$(dirname "$0")/run_in_xvfb.sh" "$0" --inside "$@"
+    exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
 fi
 stage=$(realpath "$2")
 recorder=$(realpath "$3")
@@ -44,49 +47,17 @@ record=$work/uia.log
 UIA_RECORD=$(winepath -w "$record")
 export UIA_RECORD
 
-openbox >/dev/null 2>&1 &
-sleep 1
+start_window_manager
 wine "$stage/Zorvantile.exe" >"$work/wine.log" 2>&1 &
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorvantile$' | head -1) \
-    || fail "no window titled Zorvantile"
-sleep 2
+window=$(wait_for_window 60) || fail "no window titled Zorvantile"
+sleep 2 # the first paint
 
-# Reading the screen: a part of the window is compared with the same text drawn by
-# ImageMagick in Liberation Sans (what Arial is under Wine), both trimmed to their ink
-# and brought to one size. The candidate that differs least is what the window shows.
-shot() { import -window "$window" "$work/shot.png"; }
-crop() { # <name> <x> <y> <width> <height>: that part of the last shot, trimmed
-    convert "$work/shot.png" -crop "${4}x${5}+${2}+${3}" +repage -trim +repage "$work/$1.png"
-}
-difference() { # <name> <text>: root-mean-square difference, 0 to 1
-    local size
-    size=$(identify -format '%wx%h' "$work/$1.png")
-    convert -background white -fill black -font Liberation-Sans-Bold -pointsize 72 -density 96 \
-        label:"$2" -trim +repage -resize "$size!" "$work/$1-drawn.png"
-    compare -metric RMSE "$work/$1.png" "$work/$1-drawn.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
-}
-closest() { # <name> <candidate>...: the candidate drawn most alike
-    local name=$1 best='' least=2 text value
-    shift
-    for text in "$@"; do
-        value=$(difference "$name" "$text")
-        if awk "BEGIN { exit !($value < $least) }"; then
-            least=$value best=$text
-        fi
-    done
-    echo "$best"
-}
-digits=(0 1 2 3 4 5 6 7 8 9 A B C D E F)
+shot() { screenshot "$window" "$work/shot.png"; }
 # Sets a, op and b to the card on the screen.
-read_card() {
+card_on_screen() {
     sleep 1
     shot
-    crop number1 96 88 105 105
-    crop number2 96 200 105 105
-    crop operation 24 152 49 95 # inside the button's edge and focus mark
-    a=$(closest number1 "${digits[@]}")
-    b=$(closest number2 "${digits[@]}")
-    op=$(closest operation + x)
+    read_card "$work/shot.png"
 }
 spoken_card() {
     local word=plus
@@ -142,23 +113,18 @@ expect_one_notification() { # <what it is for>
 press() {
     xdotool windowactivate --sync "$window" key --clearmodifiers "$1"
 }
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+click_operation_button() {
+    xdotool mousemove --window "$window" 48 199 click 1
 }
 # Checks that the answer said is the right one for the card read before the reveal.
 expect_answer() { # <tip line>
-    local card pattern n hex binary=''
-    card=$(spoken_card)
-    n=$((16#$a + 16#$b))
-    [[ $op == x ]] && n=$((16#$a * 16#$b))
-    hex=$(printf '%X' $n)
-    for ((bit = 4 * ${#hex} - 1; bit >= 0; --bit)); do
-        binary+="$(((n >> bit) & 1)) "
-    done
-    pattern="$card, equals hex ${hex:0:1}${hex:1:1}, binary ${binary% }, decimal $n. Tip: $1"
+    local spaced
+    right_answer
+    spaced=$hex
     # Two decimal digits side by side are spoken apart.
-    [[ $hex =~ ^[0-9][0-9]$ ]] && pattern="$card, equals hex ${hex:0:1} ${hex:1:1}, binary ${binary% }, decimal $n. Tip: $1"
-    [[ $said == "$pattern" ]] || fail "for $card the answer said was: $said; expected: $pattern"
+    [[ $hex =~ ^[0-9][0-9]$ ]] && spaced="${hex:0:1} ${hex:1:1}"
+    local expected="$(spoken_card), equals hex $spaced, binary $(sed 's/./& /g; s/ $//' <<<"$binary"), decimal $n. Tip: $1"
+    [[ $said == "$expected" ]] || fail "for $(spoken_card) the answer said was: $said; expected: $expected"
 }
 
 # 1. A screen reader starts after the window opened.
@@ -169,7 +135,7 @@ for _ in $(seq 50); do
 done
 IFS=$'\t' read -r _ name help description < <(grep '^focus' "$record" | head -1) \
     || fail "the window gave no focused element: $(cat "$record")"
-read_card
+card_on_screen
 echo "focused element: name '$name', help text '$help', full description '$description'"
 [[ $name == plus && $description == "$(spoken_card). "* ]] \
     || fail "the focused button does not hold the card $(spoken_card)"
@@ -188,27 +154,27 @@ expect_one_notification "a reveal by Space"
 expect_answer "${tips[0]}"
 press space
 expect_one_notification "a deal by Space"
-read_card
+card_on_screen
 [[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
 press shift+Tab
 sleep 1
 expect_focus_on operation
 press Return
 expect_one_notification "a toggle by Return"
-read_card
+card_on_screen
 [[ $op == x && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"
 
 # 3. The mouse: a reveal, a deal from the answer button, a toggle.
-click_at 360 207
+click_answer_button "$window"
 expect_one_notification "a reveal by a click"
 expect_answer "${tips[1]}"
-click_at 360 207
+click_answer_button "$window"
 expect_one_notification "a deal by a click"
-read_card
+card_on_screen
 [[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
-click_at 48 199
+click_operation_button
 expect_one_notification "a toggle by a click"
-read_card
+card_on_screen
 [[ $op == + && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"
 
 # 4. Nothing handed over twice through a changed property.

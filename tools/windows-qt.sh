@@ -39,7 +39,21 @@ if [[ ${1:-} == --where ]]; then
     echo "$prefix"
     exit 0
 fi
+source=$cache/work-$version/qt6-base
+
+# What is shipped with the Windows program carries its licence texts and Debian's notice
+# of every file of the source, from the source the libraries were built from.
+add_licences() {
+    if [[ ! -f $prefix/licenses/copyright.txt ]]; then
+        mkdir -p "$prefix/licenses"
+        cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" \
+            "$prefix/licenses/"
+        cp "$source/debian/copyright" "$prefix/licenses/copyright.txt"
+    fi
+}
+
 if [[ -f $prefix/.complete ]]; then
+    add_licences
     echo "$prefix"
     exit 0
 fi
@@ -57,7 +71,6 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
 apt=(-o "Dir::Etc::SourceList=$work/src.sources" -o Dir::Etc::SourceParts=/nonexistent
      -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/apt-cache")
-source=$work/qt6-base
 if [[ ! -f $source/CMakeLists.txt ]]; then
     (
         cd "$work"
@@ -89,5 +102,6 @@ cmake -S "$source" -B "$build" -G Ninja \
     || { tail -40 "$work/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$(nproc)"
 cmake --install "$build" >/dev/null
+add_licences
 touch "$prefix/.complete"
 echo "$prefix"

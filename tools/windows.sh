@@ -93,8 +93,9 @@ echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setu
 wineserver -k 2>/dev/null || true
 run_on_x_server ctest --test-dir $build --output-on-failure \
     -R '^(tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)|windows_resources)$'
-# The program itself on an X server, and the installer.
-tests/windows_program.sh "$stage" "$setup"
+# The program itself on an X server; the installer and the uninstaller.
+tests/windows_program.sh "$stage"
+tests/windows_installer.sh "$PWD/$build" "$stage" "$setup" "$zip"
 # What a Windows screen reader is handed, recorded at UI Automation's own interface.
 tests/windows_screen_reader.sh "$stage" "$build/tests/windows/uiautomationcore.dll" \
     "$build/tests/windows/uia_client.exe"

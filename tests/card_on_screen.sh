@@ -1,0 +1,51 @@
+# Sourced by the tests that read the card off a picture of the window under Wine. A part
+# of the picture is compared with the same text drawn by ImageMagick in Liberation Sans
+# (what Arial is under Wine), both trimmed to their ink and brought to one size; the
+# candidate that differs least is what the window shows. The pieces go to $work.
+
+card_digits=(0 1 2 3 4 5 6 7 8 9 A B C D E F)
+card_bold=Liberation-Sans-Bold
+card_regular=Liberation-Sans
+
+piece() { # <picture> <name> <x> <y> <width> <height>: that part, trimmed, as <name>.png
+    convert "$1" -crop "${5}x${6}+${3}+${4}" +repage -trim +repage "$work/$2.png"
+}
+difference() { # <name> <text> <font> <points>: root-mean-square difference, 0 to 1
+    local size
+    size=$(identify -format '%wx%h' "$work/$1.png")
+    convert -background white -fill black -font "$3" -pointsize "$4" -density 96 \
+        label:"$2" -trim +repage -resize "$size!" "$work/$1-drawn.png"
+    compare -metric RMSE "$work/$1.png" "$work/$1-drawn.png" null: 2>&1 \
+        | sed 's/.*(\(.*\))/\1/'
+}
+closest() { # <name> <font> <points> <candidate>...: the candidate drawn most alike
+    local name=$1 font=$2 points=$3 best='' least=2 text value
+    shift 3
+    for text in "$@"; do
+        value=$(difference "$name" "$text" "$font" "$points")
+        if awk "BEGIN { exit !($value < $least) }"; then
+            least=$value best=$text
+        fi
+    done
+    echo "$best"
+}
+
+read_card() { # <picture>: sets a, op and b to the card it shows
+    piece "$1" number1 96 88 105 105
+    piece "$1" number2 96 200 105 105
+    piece "$1" operation 24 152 49 95 # inside the button's edge and focus mark
+    a=$(closest number1 $card_bold 72 "${card_digits[@]}")
+    b=$(closest number2 $card_bold 72 "${card_digits[@]}")
+    op=$(closest operation $card_bold 72 + x)
+}
+
+right_answer() { # sets n, hex and binary to the answer of the card a op b
+    n=$((16#$a + 16#$b))
+    [[ $op == x ]] && n=$((16#$a * 16#$b))
+    hex=$(printf '%X' $n)
+    binary=''
+    local bit
+    for ((bit = 4 * ${#hex} - 1; bit >= 0; --bit)); do
+        binary+=$(((n >> bit) & 1))
+    done
+}
