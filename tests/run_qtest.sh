@@ -10,8 +10,11 @@
 set -uo pipefail
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-"$@" 2>&1 | tee "$output"
-status=${PIPESTATUS[0]}
+# The results go to a file as well as to the screen: under Wine, a Windows program's
+# standard output does not reach a pipe. (A rooted path is a path on Wine's Z: drive,
+# which is the whole file system.)
+"$@" -o "$output,txt" -o -,txt
+status=$?
 if ((status != 0)); then
     ((status == 77)) && status=1
     exit "$status"

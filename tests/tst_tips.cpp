@@ -69,6 +69,7 @@ private slots:
     void cycle();
 
     void dealingAndTogglingLeaveTheTipAlone();
+    void removedAfterLoadLeavesTipAndReaderUntouched_data();
     void removedAfterLoadLeavesTipAndReaderUntouched();
     void appearingAfterLoadStartsAtTheFirstLine();
     void somethingElseNamedTipsCountsAsNoFile();
@@ -151,13 +152,32 @@ void TestTips::dealingAndTogglingLeaveTheTipAlone()
     QCOMPARE(driver.revealTip(), u"Tip: two"_s);
 }
 
+void TestTips::removedAfterLoadLeavesTipAndReaderUntouched_data()
+{
+    QTest::addColumn<bool>("deleted"); // or moved away, as an editor does before saving anew
+
+    QTest::newRow("deleted") << true;
+    QTest::newRow("moved away") << false;
+}
+
+// The program holds its tips open, and others may still delete, move and replace them.
 void TestTips::removedAfterLoadLeavesTipAndReaderUntouched()
 {
+    QFETCH(bool, deleted);
     writeFile(tipsPath(), "one\ntwo\n");
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
 
-    QVERIFY(QFile::remove(tipsPath()));
+    if (deleted) {
+        QVERIFY(QFile::remove(tipsPath()));
+#ifdef Q_OS_WIN
+        // Windows lets it be deleted, but keeps its name until the program closes it;
+        // what follows needs the name gone.
+        return;
+#endif
+    } else {
+        QVERIFY(QFile::rename(tipsPath(), folder->filePath(u"tips-old.txt"_s)));
+    }
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
 
     // Back again with other text: the reader still holds the old file where it was.
@@ -182,7 +202,7 @@ void TestTips::somethingElseNamedTipsCountsAsNoFile()
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
 
-    QVERIFY(QFile::remove(tipsPath()));
+    QVERIFY(QFile::rename(tipsPath(), folder->filePath(u"tips-old.txt"_s)));
     QVERIFY(QDir(folder->path()).mkdir(u"tips.txt"_s));
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
     QVERIFY(QDir(folder->path()).rmdir(u"tips.txt"_s));
