@@ -65,16 +65,16 @@ spoken_card() {
     echo "$a, $word $b"
 }
 
-# The longest run of dark pixels (3:1 against white or more) along the row through a
-# button's middle, from its left edge inwards: the focus frame, where there is one.
-frame_width() { # <left> <top> <height>
-    convert "$work/shot.png" -crop "12x1+$1+$(($2 + $3 / 2))" +repage -colorspace gray \
+# The longest run of dark pixels (3:1 against white or more) along a row near a button's
+# top, above its caption, from its left edge inwards: the focus frame, where there is one.
+frame_width() { # <left> <top>
+    convert "$work/shot.png" -crop "12x1+$1+$(($2 + 12))" +repage -colorspace gray \
         -depth 8 txt:- | awk -F'[(),]' 'NR > 1 {
             if ($3 + 0 < 150) { run++; if (run > longest) longest = run } else run = 0
         } END { print longest + 0 }'
 }
-operation_button=(16 144 111)
-answer_button=(280 152 111)
+operation_button=(16 144)
+answer_button=(280 152)
 expect_focus_on() { # <operation|answer>
     shot
     local on_operation on_answer
@@ -104,7 +104,8 @@ expect_one_notification() { # <what it is for>
     lines=$(news | grep '^notify' || true)
     count=$(grep -c . <<<"$lines" || true)
     ((count == 1)) || fail "$count notifications for $1: $(news)"
-    IFS=$'\t' read -r _ kind processing said place steps <<<"$lines"
+    kind=$(cut -f2 <<<"$lines") processing=$(cut -f3 <<<"$lines") said=$(cut -f4 <<<"$lines")
+    place=$(cut -f5 <<<"$lines") steps=$(cut -f6 <<<"$lines")
     [[ $place == Zorvantile ]] \
         || fail "the notification for $1 does not lead to the Zorvantile window ($place)"
     echo "notified for $1 (kind $kind, processing $processing, window $place, $steps steps up): $said"
@@ -133,8 +134,9 @@ for _ in $(seq 50); do
     grep -q '^focus' "$record" && break
     sleep 0.1
 done
-IFS=$'\t' read -r _ name help description < <(grep '^focus' "$record" | head -1) \
-    || fail "the window gave no focused element: $(cat "$record")"
+focus=$(grep '^focus' "$record" | head -1) || fail "the window gave no focused element: $(cat "$record")"
+# cut, not read: an empty field between two tabs is a field.
+name=$(cut -f2 <<<"$focus") help=$(cut -f3 <<<"$focus") description=$(cut -f4 <<<"$focus")
 card_on_screen
 echo "focused element: name '$name', help text '$help', full description '$description'"
 [[ $name == plus && $description == "$(spoken_card). "* ]] \

@@ -33,7 +33,8 @@ std::string utf8(const wchar_t *text, int length = -1)
     return bytes;
 }
 
-std::string utf8(BSTR text)
+// A BSTR carries its length, and may hold NULs.
+std::string fromBstr(BSTR text)
 {
     return text ? utf8(text, int(SysStringLen(text))) : std::string();
 }
@@ -55,7 +56,7 @@ std::string textProperty(IRawElementProviderSimple *element, PROPERTYID property
     VariantInit(&value);
     std::string text;
     if (element && SUCCEEDED(element->GetPropertyValue(property, &value)) && value.vt == VT_BSTR)
-        text = utf8(value.bstrVal);
+        text = fromBstr(value.bstrVal);
     VariantClear(&value);
     return text;
 }
@@ -229,7 +230,7 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
 __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
     IRawElementProviderSimple *element, PROPERTYID property, VARIANT, VARIANT newValue)
 {
-    const std::string value = newValue.vt == VT_BSTR ? utf8(newValue.bstrVal) : std::string();
+    const std::string value = newValue.vt == VT_BSTR ? fromBstr(newValue.bstrVal) : std::string();
     record("property\t" + std::to_string(property) + "\t" + nameOf(element) + "\t" + value);
     return S_OK;
 }
@@ -240,7 +241,7 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProvid
                                                                int kind, int processing,
                                                                BSTR text, BSTR)
 {
-    record("notify\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t" + utf8(text)
+    record("notify\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t" + fromBstr(text)
            + "\t" + (element ? placeOf(element) : std::string("none\t-")));
     return S_OK;
 }
