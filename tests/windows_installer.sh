@@ -30,6 +30,11 @@ zip=$(realpath "$5")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM
+wineserver -k 2>/dev/null || true # one left from another X server would not serve this one
+# A copy of the prefix, so that every run starts with nothing installed, whatever an
+# earlier one left.
+cp -a "$WINEPREFIX" "$work/prefix"
+export WINEPREFIX=$work/prefix
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -58,7 +63,13 @@ entry() { # <HKCU|HKLM> <value>: the Apps entry's value, or nothing
 install() { # <switch>...: a silent install; its exit code
     local status=0
     wine "$setup" /S "$@" || status=$?
-    wineserver --wait
+    return $status
+}
+install_into() { # <Windows folder> <switch>...: as above, with /D=<folder>, which NSIS
+    # takes unquoted, spaces and all, as a script's command line gives it
+    local folder=$1 status=0
+    shift
+    wine cmd /c "$(winepath -w "$setup") /S $* /D=$folder" || status=$?
     return $status
 }
 uninstall() { # <folder>: a silent uninstall, waited for; its exit code
@@ -115,7 +126,7 @@ gone_soon "$everyone"
 echo "for all users: installed in Program Files with HKLM and the common Start menu, and removed"
 
 chosen="$WINEPREFIX/drive_c/Schule/Lernen mit Zorvantile"
-install /CurrentUser '/D=C:\Schule\Lernen mit Zorvantile' || fail "the install with /D= failed ($?)"
+install_into 'C:\Schule\Lernen mit Zorvantile' /CurrentUser || fail "the install with /D= failed ($?)"
 [[ -f $chosen/Zorvantile.exe ]] || fail "/D= did not move the files"
 [[ $(entry HKCU InstallLocation) == 'C:\Schule\Lernen mit Zorvantile' \
     && $(entry HKCU DisplayIcon) == 'C:\Schule\Lernen mit Zorvantile\Zorvantile.exe' ]] \

@@ -17,6 +17,7 @@ stage=$(realpath "$2")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM # the program finds its own plugins beside it
+wineserver -k 2>/dev/null || true # one left from another X server would not serve this one
 
 fail() {
     echo "FAIL: $*" >&2

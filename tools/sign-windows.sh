@@ -15,8 +15,8 @@ options=(-pkcs12 "$ZORVANTILE_SIGN_PKCS12" -h sha256 -n Zorvantile -i https://zo
 if [[ -n ${ZORVANTILE_SIGN_TIMESTAMP:-} ]]; then
     options+=(-ts "$ZORVANTILE_SIGN_TIMESTAMP")
 fi
-signed=$(mktemp "$file.XXXXXX")
-trap 'rm -f "$signed"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 osslsigncode sign "${options[@]}" -readpass <(printf '%s' "${ZORVANTILE_SIGN_PASSWORD:-}") \
-    -in "$file" -out "$signed" >/dev/null
-mv -f "$signed" "$file"
+    -in "$file" -out "$work/signed" >/dev/null
+mv -f "$work/signed" "$file"
