@@ -32,13 +32,16 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QString cutToLength(QString text, qsizetype length)
+// At most length units of the text. A text that was cut, here or already by bytes, never
+// ends in the first half of a surrogate pair: that half alone is no character.
+QString keepWholeCharacters(QString text, qsizetype length, bool cut)
 {
     if (text.size() > length) {
         text.truncate(length);
-        if (text.back().isHighSurrogate())
-            text.chop(1);
+        cut = true;
     }
+    if (cut && !text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
     return text;
 }
 
@@ -96,7 +99,7 @@ std::optional<QString> LineReader::readLine()
     }
     if (readFailed)
         return std::nullopt;
-    return cutToLength(decode(line, cut), maxLineLength);
+    return keepWholeCharacters(decode(line, cut), maxLineLength, cut);
 }
 
 // Deferred to the first question, so that opening a file reads nothing.

@@ -17,10 +17,11 @@
 // the last line makes no further line. Every other character, NUL included, belongs to
 // its line.
 //
-// A line longer than maxLineLength UTF-16 units is cut there and the rest of it is
-// skipped unread. Skipping takes at most readBudget bytes from the device per call, so
-// that one enormous line cannot hold up the caller: what is left is skipped by the
-// following calls, which give no line until the skip is done.
+// A line longer than maxLineLength UTF-16 units is cut there, or one unit earlier where
+// the cut would split a surrogate pair, and the rest of it is skipped unread. Skipping
+// takes at most readBudget bytes from the device per call, so that one enormous line
+// cannot hold up the caller: what is left is skipped by the following calls, which give
+// no line until the skip is done.
 class LineReader
 {
 public:

@@ -71,6 +71,8 @@ private slots:
     void lines_data();
     void lines();
     void longLineIsCutAndTheRestSkipped();
+    void cutNeverSplitsACharacter_data();
+    void cutNeverSplitsACharacter();
     void overlongLineIsSkippedAFewMegabytesAtATime();
     void invalidBytePastTheCutLeavesTheLineUtf8();
     void nothingIsReadUntilAsked();
@@ -141,6 +143,41 @@ void TestLineReader::longLineIsCutAndTheRestSkipped()
     QCOMPARE(lines[1], u"next"_s);
     QCOMPARE(lines[2], QString(limit, u'x'));
     QCOMPARE(lines[3], u"last"_s);
+}
+
+void TestLineReader::cutNeverSplitsACharacter_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("kept");
+
+    // U+1F600, two UTF-16 units and four UTF-8 bytes.
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    const QString faces = face.repeated(LineReader::maxLineLength / 2);
+    for (const char *encoding : {"UTF-8", "UTF-16 LE", "UTF-16 BE"}) {
+        const QString across = u"a"_s + faces + u"b"_s;
+        QTest::addRow("%s, a pair across the limit", encoding)
+            << QString::fromLatin1(encoding) << across
+            << across.first(LineReader::maxLineLength - 1);
+        QTest::addRow("%s, a pair ending at the limit", encoding)
+            << QString::fromLatin1(encoding) << faces + u"b"_s << faces;
+    }
+}
+
+void TestLineReader::cutNeverSplitsACharacter()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, line);
+    QFETCH(QString, kept);
+    const QString text = line + u"\nnext"_s;
+    const QByteArray bytes
+        = encoding == u"UTF-8" ? text.toUtf8() : utf16(text, encoding == u"UTF-16 LE");
+    const QStringList lines = readAll(bytes);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].isValidUtf16());
+    QCOMPARE(lines[0].size(), kept.size());
+    QCOMPARE(lines[0], kept);
+    QCOMPARE(lines[1], u"next"_s);
 }
 
 void TestLineReader::overlongLineIsSkippedAFewMegabytesAtATime()
