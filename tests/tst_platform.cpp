@@ -30,6 +30,8 @@ private slots:
     void formatting();
     void pathInFolder_data();
     void pathInFolder();
+    void folderIsKeptOnlyWhenItsNameSurvives_data();
+    void folderIsKeptOnlyWhenItsNameSurvives();
     void onlyOrdinaryFilesAreOpened_data();
     void onlyOrdinaryFilesAreOpened();
 };
@@ -93,6 +95,30 @@ void TestPlatform::pathInFolder()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QCOMPARE(::pathInFolder(folder, u"tips.txt"_s), path);
+}
+
+void TestPlatform::folderIsKeptOnlyWhenItsNameSurvives_data()
+{
+    QTest::addColumn<QByteArray>("executable");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/opt/z/zorvantile"_ba << u"/opt/z"_s;
+    QTest::newRow("UTF-8") << "/opt/caf\xC3\xA9/zorvantile"_ba << u"/opt/café"_s;
+    QTest::newRow("a real U+FFFD") << "/opt/prog\xEF\xBF\xBD/zorvantile"_ba << u"/opt/prog\uFFFD"_s;
+    QTest::newRow("at the root") << "/zorvantile"_ba << u"/"_s;
+    QTest::newRow("no folder") << "zorvantile"_ba << QString();
+    QTest::newRow("nothing") << QByteArray() << QString();
+    // Each of these decodes to U+FFFD, and so to the name of the folder before.
+    QTest::newRow("a byte that is no UTF-8") << "/opt/prog\xFF/zorvantile"_ba << QString();
+    QTest::newRow("an overlong form") << "/opt/\xC0\xAF/zorvantile"_ba << QString();
+    QTest::newRow("a surrogate in UTF-8") << "/opt/\xED\xA0\x80/zorvantile"_ba << QString();
+    QTest::newRow("a character cut short") << "/opt/\xE2\x82/zorvantile"_ba << QString();
+}
+
+void TestPlatform::folderIsKeptOnlyWhenItsNameSurvives()
+{
+    QFETCH(QByteArray, executable);
+    QFETCH(QString, folder);
+    QCOMPARE(folderOfExecutable(executable), folder);
 }
 
 void TestPlatform::onlyOrdinaryFilesAreOpened_data()
