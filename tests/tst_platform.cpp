@@ -1,6 +1,7 @@
 #include "Formatting.h"
 #include "OrdinaryFile.h"
 #include "ProgramFolder.h"
+#include "QtCommandLine.h"
 #include "UnitRandom.h"
 
 #include <QDir>
@@ -30,8 +31,12 @@ private slots:
     void formatting();
     void pathInFolder_data();
     void pathInFolder();
+#ifdef Q_OS_LINUX
     void folderIsKeptOnlyWhenItsNameSurvives_data();
     void folderIsKeptOnlyWhenItsNameSurvives();
+#endif
+    void qtTakesItsOptionsPassByPass_data();
+    void qtTakesItsOptionsPassByPass();
     void onlyOrdinaryFilesAreOpened_data();
     void onlyOrdinaryFilesAreOpened();
 };
@@ -97,6 +102,7 @@ void TestPlatform::pathInFolder()
     QCOMPARE(::pathInFolder(folder, u"tips.txt"_s), path);
 }
 
+#ifdef Q_OS_LINUX
 void TestPlatform::folderIsKeptOnlyWhenItsNameSurvives_data()
 {
     QTest::addColumn<QByteArray>("executable");
@@ -119,6 +125,43 @@ void TestPlatform::folderIsKeptOnlyWhenItsNameSurvives()
     QFETCH(QByteArray, executable);
     QFETCH(QString, folder);
     QCOMPARE(folderOfExecutable(executable), folder);
+}
+#endif
+
+void TestPlatform::qtTakesItsOptionsPassByPass_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("left"); // what Qt leaves to the program
+    QTest::addColumn<QString>("platform"); // the value of -platform; empty when none
+    const auto row
+        = [](const char *name, const char *line, const char *left, const char *platform) {
+              QTest::newRow(name) << QString::fromLatin1(line) << QString::fromLatin1(left)
+                                  << QString::fromLatin1(platform);
+          };
+    row("nothing of Qt's", "a -x --y", "a -x --y", "");
+    row("one dash or two", "-platform p --reverse x", "x", "p");
+    row("the last -platform counts", "-platform a -platform b", "", "b");
+    row("a value is taken whatever it is", "-qwindowtitle -h -style --help", "", "");
+    row("-style= and -stylesheet= stand alone", "-style=x -stylesheet=y -v", "-v", "");
+    row("-platform with nothing after goes", "x -platform", "x", "");
+    row("-style with nothing after stays", "x -style", "x -style", "");
+    // The platform's pass comes first: -session finds nothing after it and stays.
+    row("passes in Qt's order", "-session -platform p", "-session", "p");
+    row("no -platform= form", "-platform=p", "-platform=p", "");
+    row("\"--\" is no end for Qt", "-- -platform p", "--", "p");
+}
+
+void TestPlatform::qtTakesItsOptionsPassByPass()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, left);
+    QFETCH(QString, platform);
+    QByteArrayList arguments;
+    for (const QString &word : line.split(u' ', Qt::SkipEmptyParts))
+        arguments << word.toLatin1();
+    const QtCommandLine commandLine(arguments);
+    QCOMPARE(commandLine.leftToProgram().join(' '), left.toLatin1());
+    QCOMPARE(commandLine.value("platform").value_or(QByteArray()), platform.toLatin1());
 }
 
 void TestPlatform::onlyOrdinaryFilesAreOpened_data()
