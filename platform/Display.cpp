@@ -10,7 +10,7 @@
 
 namespace {
 
-// What the one-line report needs to name what failed. A message handler is a plain
+// What the report needs to name what failed. A message handler is a plain
 // function, so it finds this here; it is set only while the application is being made.
 struct Connection
 {
@@ -37,7 +37,7 @@ std::pair<QByteArray, QByteArray> fromOptionOrVariable(const QtCommandLine &comm
 {
     const Connection &failed = *connection;
     if (failed.displayRefused) {
-        if (failed.display.isEmpty())
+        if (failed.display.isEmpty() && failed.displaySource == "DISPLAY")
             std::fputs("zorvantile: no display to open: DISPLAY is not set\n", stderr);
         else
             std::fprintf(stderr, "zorvantile: cannot open the display \"%s\" named by %s\n",
