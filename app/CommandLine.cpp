@@ -1,31 +1,81 @@
 #include "CommandLine.h"
 
 #include "ProductInfo.h"
+#include "QtCommandLine.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+enum class Question { None, Help, Version };
+
+// Only the exact words: the bundles of single letters that QCommandLineParser reads by
+// default are how Qt's -reverse once read as -r -e -v, the version.
+Question questionAsked(const QByteArrayList &arguments)
+{
+    Question asked = Question::None;
+    for (const QByteArray &argument : arguments) {
+        if (argument == "--")
+            break; // what follows is no option
+        if (argument == "-h" || argument == "--help")
+            return Question::Help;
+#ifdef Q_OS_WIN
+        if (argument == "-?")
+            return Question::Help;
+#endif
+        if (argument == "-v" || argument == "--version")
+            asked = Question::Version;
+    }
+    return asked;
+}
+
+QByteArray helpText(int argc, char *argv[])
+{
+    // For the program's name in the usage line.
+    const QCoreApplication arguments(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(ProductInfo::description));
+    QStringList helpNames {QStringLiteral("h"), QStringLiteral("help")};
+#ifdef Q_OS_WIN
+    helpNames.prepend(QStringLiteral("?"));
+#endif
+    parser.addOption(QCommandLineOption(helpNames, QStringLiteral("Displays this help.")));
+    parser.addVersionOption();
+    return parser.helpText().toLocal8Bit();
+}
+
+// The answer on standard output; false, with the reason on standard error, when not all
+// of it could be written (a full disk, a closed pipe).
+bool print(const QByteArray &answer)
+{
+    if (std::fwrite(answer.constData(), 1, std::size_t(answer.size()), stdout)
+            == std::size_t(answer.size())
+        && std::fflush(stdout) == 0)
+        return true;
+    std::fprintf(stderr, "zorvantile: cannot write the answer: %s\n", std::strerror(errno));
+    return false;
+}
+
+} // namespace
 
 std::optional<int> answerCommandLine(int argc, char *argv[])
 {
     if (argc < 2)
         return std::nullopt; // the usual start costs nothing here
 
-    // Only for the parser's sake: the real application needs a display.
-    QCoreApplication arguments(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(ProductInfo::description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.parse(arguments.arguments());
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", ProductInfo::name, ProductInfo::version);
-        return 0;
+    switch (questionAsked(QtCommandLine(argc, argv).leftToProgram())) {
+    case Question::None:
+        return std::nullopt;
+    case Question::Help:
+        return print(helpText(argc, argv)) ? 0 : 1;
+    case Question::Version:
+        return print(QByteArray(ProductInfo::name) + ' ' + ProductInfo::version + '\n') ? 0 : 1;
     }
     return std::nullopt;
 }

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-// --help and --version print their answer and end the program without a window; the
-// exit status is then given. Anything else is left to Qt, which takes its own options
-// (-platform, -style, ...) and ignores the rest.
+// -h or --help, and -v or --version, print their answer and end the program without a
+// window; the exit status is then given: 0, or 1 when the answer could not be written.
+// They count only where Qt leaves them to the program (see QtCommandLine), and not after
+// "--". Everything else, Qt's own options above all (-platform, -style, -reverse, ...),
+// is left to QApplication as it stands.
 std::optional<int> answerCommandLine(int argc, char *argv[]);

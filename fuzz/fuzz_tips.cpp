@@ -7,6 +7,7 @@
 // makes no further line.
 
 #include "LineReader.h"
+#include "OrdinaryFile.h"
 #include "UnitRandom.h"
 #include "mainForm.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +161,70 @@ public:
     float next() override { return 0.5f; }
 };
 
+// The reader's budget without its clock: the results never depend on how slow the
+// sanitized run is.
+ReadBudget untimed()
+{
+    return ReadBudget {.clock = [] { return std::chrono::nanoseconds(0); }};
+}
+
+class WholeBuffer : public QBuffer
+{
+public:
+    explicit WholeBuffer(const QByteArray &bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+};
+
+// Gives its bytes one at a time.
+class Trickle : public QIODevice
+{
+public:
+    explicit Trickle(QByteArray content)
+        : bytes(std::move(content))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (maxSize < 1 || offset == bytes.size())
+            return 0;
+        *data = bytes[offset++];
+        return 1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qsizetype offset = 0;
+};
+
+// The reader over the device gives the wanted lines, whichever turns they take.
+void checkReader(std::unique_ptr<QIODevice> device, ReadBudget budget,
+                 const std::vector<QString> &wanted)
+{
+    LineReader reader(std::move(device), std::move(budget));
+    qsizetype count = 0;
+    while (!reader.atEnd()) {
+        const std::optional<QString> line = reader.readLine();
+        if (reader.failed())
+            mismatch("a read failed", count);
+        if (!line)
+            continue; // the turn stopped early; the next goes on
+        if (count >= qsizetype(wanted.size()))
+            mismatch("an extra line", count);
+        if (*line != wanted[std::size_t(count)])
+            mismatch("line text", count);
+        ++count;
+    }
+    if (count != qsizetype(wanted.size()))
+        mismatch("too few lines", count);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -173,23 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::vector<QString> wanted = referenceLines(data, size);
 
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(bytes);
-    buffer->open(QIODevice::ReadOnly);
-    LineReader reader(std::move(buffer));
-    qsizetype count = 0;
-    while (!reader.atEnd()) {
-        const std::optional<QString> line = reader.readLine();
-        if (!line)
-            mismatch("a read failed", count);
-        if (count >= qsizetype(wanted.size()))
-            mismatch("an extra line", count);
-        if (*line != wanted[std::size_t(count)])
-            mismatch("line text", count);
-        ++count;
-    }
-    if (count != qsizetype(wanted.size()))
-        mismatch("too few lines", count);
+    checkReader(std::make_unique<WholeBuffer>(bytes), untimed(), wanted);
+    ReadBudget oneReadATurn = untimed();
+    oneReadATurn.time = {};
+    checkReader(std::make_unique<Trickle>(bytes), oneReadATurn, wanted);
 
     // The window over the same file: each line after "Tip: ", one empty tip, then the
     // first line again.
@@ -201,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     file.close();
     FixedRandom random;
-    mainForm window({random, [] { return 0.0f; }, folder.path()});
+    mainForm window({random, [] { return 0.0f; }, folder.path(), openOrdinaryFile, untimed()});
     auto *result = window.findChild<QAbstractButton *>(QStringLiteral("result"));
     auto *tip = window.findChild<QLabel *>(QStringLiteral("tip"));
     const qsizetype period = qsizetype(wanted.size()) + 1;

@@ -5,6 +5,8 @@
 #include <memory>
 
 // The application, connected to the display. When no display can be opened, Qt would
-// abort with advice to reinstall; instead this says so in one line that names the
-// variable to set, and ends the program with exit status 1.
+// abort with advice to reinstall; instead this says what failed and ends the program
+// with exit status 1: the display that could not be opened and whether -display or
+// DISPLAY named it, or else the platform that Qt could not start, named by -platform or
+// QT_QPA_PLATFORM, followed by Qt's own reasons, each on a line of its own after "Qt: ".
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv);

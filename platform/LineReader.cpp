@@ -1,8 +1,10 @@
 #include "LineReader.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -32,80 +34,126 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QString cutToLength(QString text, qsizetype length)
+// At most length units of the text. A text that was cut, here or already by bytes, never
+// ends in the first half of a surrogate pair: that half alone is no character.
+QString keepWholeCharacters(QString text, qsizetype length, bool cut)
 {
     if (text.size() > length) {
         text.truncate(length);
-        if (text.back().isHighSurrogate())
-            text.chop(1);
+        cut = true;
     }
+    if (cut && !text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
     return text;
 }
 
 } // namespace
 
-LineReader::LineReader(std::unique_ptr<QIODevice> source, qint64 budget)
+std::chrono::nanoseconds steadyTime()
+{
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+LineReader::LineReader(std::unique_ptr<QIODevice> source, ReadBudget given)
     : device(std::move(source))
-    , readBudget(budget)
+    , budget(std::move(given))
 { }
 
 LineReader::~LineReader() = default;
 
+void LineReader::beginCall()
+{
+    if (!inTurn) {
+        inTurn = true;
+        outOfBudget = false;
+        readsThisTurn = 0;
+        spentThisTurn = {};
+    }
+    callStart = budget.clock();
+}
+
+void LineReader::endCall(bool endsTurn)
+{
+    spentThisTurn += budget.clock() - callStart;
+    if (endsTurn)
+        inTurn = false;
+}
+
+// Only the time spent inside the reader counts, so that a caller that pauses between
+// atEnd and readLine does not starve the turn.
+bool LineReader::mayRead() const
+{
+    if (readsThisTurn == 0)
+        return true;
+    return bytesThisLine < budget.bytes
+        && spentThisTurn + (budget.clock() - callStart) < budget.time;
+}
+
 bool LineReader::atEnd()
 {
-    detectEncoding();
-    return !readFailed && !skipping && !ensure(1);
+    beginCall();
+    const auto endOfCall = qScopeGuard([this] { endCall(false); });
+    if (skipping || !lineSoFar.isEmpty())
+        return false;
+    if (!detectEncoding() || !passLineFeedAfterCarriageReturn())
+        return false;
+    return !ensure(1) && !stopped();
 }
 
 std::optional<QString> LineReader::readLine()
 {
-    detectEncoding();
-    bytesTakenThisCall = 0;
-    if (skipping && (!skipRestOfLine() || !ensure(1)))
+    beginCall();
+    const auto endTurn = qScopeGuard([this] { endCall(true); });
+    bytesThisLine = 0;
+    if (!detectEncoding() || (skipping && !skipRestOfLine()) || !passLineFeedAfterCarriageReturn())
         return std::nullopt;
+    if (lineSoFar.isEmpty() && !ensure(1))
+        return std::nullopt; // the end of the text, or the turn stopped before the line
 
     // Enough bytes for maxLineLength units in any of the encodings.
     const qsizetype byteLimit = unitSize == 2 ? 2 * maxLineLength : 3 * maxLineLength;
-    QByteArray line;
     bool cut = false;
     for (;;) {
         if (!ensure(unitSize)) {
-            if (readFailed)
-                return std::nullopt;
-            line.append(buffer.mid(pos)); // a stray odd byte at the end of UTF-16 text
+            if (stopped())
+                return std::nullopt; // what was gathered waits for the next turn
+            lineSoFar.append(buffer.mid(pos)); // a stray odd byte at the end of UTF-16 text
             pos = buffer.size();
             break;
         }
         const qsizetype end = findLineEnd();
         const qsizetype whole = (buffer.size() - pos) / unitSize * unitSize;
         const qsizetype stop = end >= 0 ? end : pos + whole;
-        const qsizetype room = byteLimit - line.size();
+        const qsizetype room = byteLimit - lineSoFar.size();
         if (stop - pos > room) {
-            line.append(buffer.constData() + pos, room);
+            lineSoFar.append(buffer.constData() + pos, room);
             pos += room;
             cut = skipping = true;
-            skipRestOfLine();
+            skipRestOfLine(); // as far as the turn allows; the line is shown meanwhile
             break;
         }
-        line.append(buffer.constData() + pos, stop - pos);
+        lineSoFar.append(buffer.constData() + pos, stop - pos);
         pos = stop;
         if (end >= 0) {
             passLineEnding();
             break;
         }
     }
+    const QByteArray line = std::exchange(lineSoFar, QByteArray());
     if (readFailed)
         return std::nullopt;
-    return cutToLength(decode(line, cut), maxLineLength);
+    return keepWholeCharacters(decode(line, cut), maxLineLength, cut);
 }
 
-// Deferred to the first question, so that opening a file reads nothing.
-void LineReader::detectEncoding()
+// Deferred to the first question, so that opening a file reads nothing. False while
+// the turn stopped before the first three bytes, or the end, were seen.
+bool LineReader::detectEncoding()
 {
     if (encodingKnown)
-        return;
+        return true;
+    if (!ensure(3) && stopped())
+        return false;
     encodingKnown = true;
-    ensure(3);
     if (buffer.startsWith("\xEF\xBB\xBF")) {
         pos = 3;
     } else if (buffer.startsWith("\xFF\xFE")) {
@@ -117,12 +165,19 @@ void LineReader::detectEncoding()
         unitSize = 2;
         pos = 2;
     }
+    return true;
 }
 
+// One read from the device, when the turn still allows one. False when nothing came:
+// the end of the text, a read error, or the turn's budget spent (outOfBudget).
 bool LineReader::fill()
 {
     if (readFailed || !device)
         return false;
+    if (!mayRead()) {
+        outOfBudget = true;
+        return false;
+    }
     buffer.remove(0, pos);
     pos = 0;
     const qsizetype old = buffer.size();
@@ -130,7 +185,8 @@ bool LineReader::fill()
     const qint64 got = device->read(buffer.data() + old, chunkSize);
     buffer.resize(old + std::max<qint64>(got, 0));
     readFailed = got < 0;
-    bytesTakenThisCall += std::max<qint64>(got, 0);
+    ++readsThisTurn;
+    bytesThisLine += std::max<qint64>(got, 0);
     return got > 0;
 }
 
@@ -143,17 +199,39 @@ bool LineReader::ensure(qsizetype bytes)
     return true;
 }
 
-// pos is on a CR or an LF.
+// pos is on a CR or an LF. Whether an LF follows a CR is settled at once when the
+// buffer shows it, otherwise by the next call, so that no read waits on it.
 void LineReader::passLineEnding()
 {
     const bool cr = unitAt(pos) == carriageReturn;
     pos += unitSize;
-    if (cr && ensure(unitSize) && unitAt(pos) == lineFeed)
-        pos += unitSize;
+    if (cr && buffer.size() - pos >= unitSize) {
+        if (unitAt(pos) == lineFeed)
+            pos += unitSize;
+    } else {
+        lineFeedMayFollow = cr;
+    }
 }
 
-// True once the rest of the current line has been passed; false when the budget of this
-// call ran out first (skipping stays set) or the device failed.
+// False when the turn stopped before it could tell.
+bool LineReader::passLineFeedAfterCarriageReturn()
+{
+    if (!lineFeedMayFollow)
+        return true;
+    if (!ensure(unitSize)) {
+        if (stopped())
+            return false;
+        lineFeedMayFollow = false; // the end of the text
+        return true;
+    }
+    lineFeedMayFollow = false;
+    if (unitAt(pos) == lineFeed)
+        pos += unitSize;
+    return true;
+}
+
+// True once the rest of the current line has been passed; false when the turn stopped
+// first (skipping stays set) or the device failed.
 bool LineReader::skipRestOfLine()
 {
     for (;;) {
@@ -161,13 +239,11 @@ bool LineReader::skipRestOfLine()
             pos = end;
             passLineEnding();
             skipping = false;
-            return !readFailed;
+            return true;
         }
         pos += (buffer.size() - pos) / unitSize * unitSize;
-        if (bytesTakenThisCall >= readBudget)
-            return false;
         if (!ensure(unitSize)) {
-            if (readFailed)
+            if (stopped())
                 return false;
             pos = buffer.size(); // the line ran to the end of the text
             skipping = false;

@@ -15,5 +15,7 @@ bool isOrdinaryFile(const QString &path);
 // Opens the path for reading and gives the file only when what was opened is an
 // ordinary file, so that a file swapped for something else after isOrdinaryFile said
 // yes is not read. The open itself never waits: a pipe put in its place does not stall
-// it. Gives nothing when the path cannot be opened or is no ordinary file.
+// it. Gives nothing when the path cannot be opened or is no ordinary file. On Linux each
+// read of the file is one read of the system, however few bytes it brings; on Windows a
+// read of a disk file falls short only at the end of the file.
 std::unique_ptr<QIODevice> openOrdinaryFile(const QString &path);

@@ -3,9 +3,45 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// An open file that asks the system for one read per request. QFile repeats its read
+// until the request is full, so a medium that gives a few bytes at a time (a busy
+// network share) would hold one request up for as long as all its bytes take, out of
+// the line reader's reach.
+class OneReadFile final : public QIODevice
+{
+public:
+    explicit OneReadFile(int descriptor)
+        : fd(descriptor)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~OneReadFile() override { ::close(fd); }
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        for (;;) {
+            const ssize_t got = ::read(fd, data, std::size_t(maxSize));
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    int fd;
+};
+
+} // namespace
 
 bool isOrdinaryFile(const QString &path)
 {
@@ -29,10 +65,5 @@ std::unique_ptr<QIODevice> openOrdinaryFile(const QString &path)
         ::close(fd);
         return nullptr;
     }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
+    return std::make_unique<OneReadFile>(fd);
 }

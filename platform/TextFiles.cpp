@@ -1,7 +1,8 @@
 #include "TextFiles.h"
 
-TextFiles::TextFiles(Opener openFile)
+TextFiles::TextFiles(Opener openFile, ReadBudget budget)
     : opener(std::move(openFile))
+    , readBudget(std::move(budget))
 { }
 
 TextFiles::~TextFiles() = default;
@@ -12,7 +13,7 @@ bool TextFiles::open(int number, const QString &path)
     std::unique_ptr<QIODevice> device = opener(path);
     if (!device)
         return false;
-    files.try_emplace(number, std::move(device));
+    files.try_emplace(number, std::move(device), readBudget);
     return true;
 }
 

@@ -20,7 +20,8 @@ public:
     // Opens a path for reading; gives nothing when it cannot be opened.
     using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 
-    explicit TextFiles(Opener openFile = openOrdinaryFile);
+    // Each file is read within the budget (see LineReader).
+    explicit TextFiles(Opener openFile = openOrdinaryFile, ReadBudget budget = {});
     ~TextFiles();
 
     // False when the path cannot be opened; the number is then not open.
@@ -37,5 +38,6 @@ public:
 
 private:
     Opener opener;
+    ReadBudget readBudget;
     std::map<int, LineReader> files;
 };

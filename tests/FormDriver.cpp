@@ -21,12 +21,19 @@ void ScriptedRandom::queueDigits(const QString &digits)
     }
 }
 
-FormDriver::FormDriver(const QString &digits, const QString &folder, TextFiles::Opener openForInput)
+ReadBudget untimedBudget()
+{
+    return ReadBudget {.clock = [] { return std::chrono::nanoseconds(0); }};
+}
+
+FormDriver::FormDriver(const QString &digits, const QString &folder, TextFiles::Opener openForInput,
+                       ReadBudget readBudget)
 {
     random.queueDigits(digits);
     const QString programFolder = folder.isNull() ? temporaryFolder.path() : folder;
-    window = std::make_unique<mainForm>(mainForm::Services {
-        random, [] { return clockSeconds; }, programFolder, std::move(openForInput)});
+    window = std::make_unique<mainForm>(mainForm::Services {random, [] { return clockSeconds; },
+                                                            programFolder, std::move(openForInput),
+                                                            std::move(readBudget)});
     window->show();
     // Generous: the first window of a run can take seconds where fonts load slowly (Wine).
     if (!QTest::qWaitForWindowExposed(window.get(), 60000))

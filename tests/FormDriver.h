@@ -24,6 +24,10 @@ public:
     std::vector<float> seeds;
 };
 
+// The tips reader's budget with a clock that stands still, so that what a reveal shows
+// never depends on how busy the machine is: only the bytes count.
+ReadBudget untimedBudget();
+
 // A shown mainForm whose cards come from a ScriptedRandom and whose program folder is
 // a fresh temporary folder; controls are reached by name, as a user finds them.
 class FormDriver
@@ -32,9 +36,10 @@ public:
     static constexpr float clockSeconds = 45296.75f; // 12:34:56.75
 
     // The digits of the cards to deal, the first card's at Load; the program folder
-    // (a fresh temporary one by default); how the window opens files for input.
+    // (a fresh temporary one by default); how the window opens and reads files for input.
     explicit FormDriver(const QString &digits = QString(), const QString &folder = QString(),
-                        TextFiles::Opener openForInput = openOrdinaryFile);
+                        TextFiles::Opener openForInput = openOrdinaryFile,
+                        ReadBudget readBudget = untimedBudget());
     ~FormDriver();
 
     mainForm &form() { return *window; }

@@ -3,23 +3,89 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <chrono>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every line the reader gives before it reports the end.
-QStringList readAll(const QByteArray &bytes)
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+// Only the bytes count: a clock that stands still, so results never depend on how busy
+// the machine is.
+ReadBudget untimed(qint64 bytes = ReadBudget {}.bytes)
 {
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(bytes);
-    buffer->open(QIODevice::ReadOnly);
-    LineReader reader(std::move(buffer));
+    return ReadBudget {
+        .bytes = bytes, .time = ReadBudget {}.time, .clock = [] { return nanoseconds(0); }};
+}
+
+// A device that gives at most perRead bytes a read, and whose every read takes readTime
+// on the test's clock; it counts its reads.
+class TrickleDevice : public QIODevice
+{
+public:
+    TrickleDevice(QByteArray content, qint64 bytesPerRead, nanoseconds timePerRead = {},
+                  nanoseconds *testClock = nullptr)
+        : bytes(std::move(content))
+        , perRead(bytesPerRead)
+        , readTime(timePerRead)
+        , clock(testClock)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    int reads = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        ++reads;
+        if (clock)
+            *clock += readTime;
+        const qint64 n = std::min({maxSize, perRead, bytes.size() - offset});
+        memcpy(data, bytes.constData() + offset, size_t(n));
+        offset += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 offset = 0;
+    qint64 perRead;
+    nanoseconds readTime;
+    nanoseconds *clock;
+};
+
+// How the device is read: whole chunks at a time, or one byte a read and one read a
+// turn, so that every turn stops early and the next one takes up where it stopped.
+enum class Reading { WholeChunks, OneBytePerTurn };
+
+// Every line the reader gives before it reports the end.
+QStringList readAll(const QByteArray &bytes, Reading reading = Reading::WholeChunks)
+{
+    std::unique_ptr<QIODevice> device;
+    ReadBudget budget = untimed();
+    if (reading == Reading::WholeChunks) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        device = std::move(buffer);
+    } else {
+        device = std::make_unique<TrickleDevice>(bytes, 1);
+        budget.time = {};
+    }
+    LineReader reader(std::move(device), budget);
     QStringList lines;
-    while (!reader.atEnd()) {
+    for (qsizetype turns = 0; !reader.atEnd(); ++turns) {
+        if (turns > 2 * bytes.size() + 2)
+            qFatal("the reader does not get on");
         const std::optional<QString> line = reader.readLine();
-        if (!line)
-            qFatal("a buffer never fails to read");
-        lines << *line;
+        if (reader.failed())
+            qFatal("these devices never fail to read");
+        if (line)
+            lines << *line;
     }
     return lines;
 }
@@ -71,7 +137,12 @@ private slots:
     void lines_data();
     void lines();
     void longLineIsCutAndTheRestSkipped();
+    void cutNeverSplitsACharacter_data();
+    void cutNeverSplitsACharacter();
     void overlongLineIsSkippedAFewMegabytesAtATime();
+    void eachTurnStopsReadingOnceItsTimeIsSpent_data();
+    void eachTurnStopsReadingOnceItsTimeIsSpent();
+    void timeOutsideTheReaderDoesNotCount();
     void invalidBytePastTheCutLeavesTheLineUtf8();
     void nothingIsReadUntilAsked();
     void readErrorIsReported();
@@ -123,6 +194,7 @@ void TestLineReader::lines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     QCOMPARE(readAll(bytes), expected);
+    QCOMPARE(readAll(bytes, Reading::OneBytePerTurn), expected);
 }
 
 void TestLineReader::longLineIsCutAndTheRestSkipped()
@@ -143,6 +215,41 @@ void TestLineReader::longLineIsCutAndTheRestSkipped()
     QCOMPARE(lines[3], u"last"_s);
 }
 
+void TestLineReader::cutNeverSplitsACharacter_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("kept");
+
+    // U+1F600, two UTF-16 units and four UTF-8 bytes.
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    const QString faces = face.repeated(LineReader::maxLineLength / 2);
+    for (const char *encoding : {"UTF-8", "UTF-16 LE", "UTF-16 BE"}) {
+        const QString across = u"a"_s + faces + u"b"_s;
+        QTest::addRow("%s, a pair across the limit", encoding)
+            << QString::fromLatin1(encoding) << across
+            << across.first(LineReader::maxLineLength - 1);
+        QTest::addRow("%s, a pair ending at the limit", encoding)
+            << QString::fromLatin1(encoding) << faces + u"b"_s << faces;
+    }
+}
+
+void TestLineReader::cutNeverSplitsACharacter()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, line);
+    QFETCH(QString, kept);
+    const QString text = line + u"\nnext"_s;
+    const QByteArray bytes
+        = encoding == u"UTF-8" ? text.toUtf8() : utf16(text, encoding == u"UTF-16 LE");
+    const QStringList lines = readAll(bytes);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].isValidUtf16());
+    QCOMPARE(lines[0].size(), kept.size());
+    QCOMPARE(lines[0], kept);
+    QCOMPARE(lines[1], u"next"_s);
+}
+
 void TestLineReader::overlongLineIsSkippedAFewMegabytesAtATime()
 {
     constexpr qint64 budget = 1024 * 1024;
@@ -150,7 +257,7 @@ void TestLineReader::overlongLineIsSkippedAFewMegabytesAtATime()
     QBuffer *device = buffer.get();
     buffer->setData(QByteArray(4 * budget + 5, 'w') + "\nnext\n");
     buffer->open(QIODevice::ReadOnly);
-    LineReader reader(std::move(buffer), budget);
+    LineReader reader(std::move(buffer), untimed(budget));
 
     qint64 before = device->pos();
     const auto takenByThisCall = [&] {
@@ -176,6 +283,70 @@ void TestLineReader::overlongLineIsSkippedAFewMegabytesAtATime()
     QVERIFY(reader.atEnd());
 }
 
+void TestLineReader::eachTurnStopsReadingOnceItsTimeIsSpent_data()
+{
+    QTest::addColumn<int>("millisecondsPerRead");
+    QTest::addColumn<int>("budgetMilliseconds");
+    QTest::addColumn<int>("readsPerTurn");
+    const int standard = int(std::chrono::duration_cast<milliseconds>(ReadBudget {}.time).count());
+    QTest::newRow("a slow medium, the standard budget") << 100 << standard << 1;
+    QTest::newRow("each read as long as the budget") << standard << standard << 1;
+    QTest::newRow("reads of 5 ms, a budget of 16 ms") << 5 << 16 << 4;
+    QTest::newRow("reads of 4 ms, a budget of 16 ms") << 4 << 16 << 4;
+    QTest::newRow("no time: one read a turn") << 1 << 0 << 1;
+}
+
+void TestLineReader::eachTurnStopsReadingOnceItsTimeIsSpent()
+{
+    QFETCH(int, millisecondsPerRead);
+    QFETCH(int, budgetMilliseconds);
+    QFETCH(int, readsPerTurn);
+
+    constexpr qint64 chunk = 64 * 1024;
+    const QByteArray bytes = QByteArray(40 * chunk + 7, 'x') + "\r\nnext";
+    nanoseconds now {};
+    auto trickle
+        = std::make_unique<TrickleDevice>(bytes, chunk, milliseconds(millisecondsPerRead), &now);
+    TrickleDevice *device = trickle.get();
+    LineReader reader(std::move(trickle),
+                      ReadBudget {.bytes = ReadBudget {}.bytes,
+                                  .time = milliseconds(budgetMilliseconds),
+                                  .clock = [&now] { return now; }});
+
+    QStringList lines;
+    for (int turn = 0;; ++turn) {
+        QVERIFY(turn < 1000);
+        const int before = device->reads;
+        const bool atEnd = reader.atEnd();
+        if (!atEnd) {
+            if (const std::optional<QString> line = reader.readLine())
+                lines << *line;
+        }
+        QVERIFY(!reader.failed());
+        const int reads = device->reads - before;
+        QVERIFY2(reads <= readsPerTurn, qPrintable(QString::number(reads)));
+        if (device->reads * chunk < bytes.size()) // the text went on after this turn
+            QCOMPARE(reads, readsPerTurn);
+        if (atEnd)
+            break;
+    }
+    QCOMPARE(lines, QStringList({QString(LineReader::maxLineLength, u'x'), u"next"_s}));
+}
+
+void TestLineReader::timeOutsideTheReaderDoesNotCount()
+{
+    nanoseconds now {};
+    auto trickle
+        = std::make_unique<TrickleDevice>(QByteArray(1 << 20, 'x'), 1024, milliseconds(1), &now);
+    TrickleDevice *device = trickle.get();
+    LineReader reader(std::move(trickle), ReadBudget {.clock = [&now] { return now; }});
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(device->reads, 1);
+    now += std::chrono::seconds(1); // the caller's own work between the two questions
+    QCOMPARE(reader.readLine(), std::nullopt);
+    QCOMPARE(device->reads, int(ReadBudget {}.time / milliseconds(1)));
+}
+
 void TestLineReader::invalidBytePastTheCutLeavesTheLineUtf8()
 {
     // Three bytes a character: the kept bytes hold exactly the first 65,536 of them.
@@ -199,7 +370,7 @@ void TestLineReader::nothingIsReadUntilAsked()
 
 void TestLineReader::readErrorIsReported()
 {
-    LineReader reader(std::make_unique<BreakingDevice>("one\ntw"_ba));
+    LineReader reader(std::make_unique<BreakingDevice>("one\ntw"_ba), untimed());
     QVERIFY(!reader.atEnd());
     QCOMPARE(reader.readLine(), std::optional<QString>(u"one"_s));
     QVERIFY(!reader.atEnd());

@@ -1,6 +1,7 @@
 #include "Formatting.h"
 #include "OrdinaryFile.h"
 #include "ProgramFolder.h"
+#include "QtCommandLine.h"
 #include "UnitRandom.h"
 
 #include <QDir>
@@ -30,6 +31,12 @@ private slots:
     void formatting();
     void pathInFolder_data();
     void pathInFolder();
+#ifdef Q_OS_LINUX
+    void folderIsKeptOnlyWhenItsNameSurvives_data();
+    void folderIsKeptOnlyWhenItsNameSurvives();
+#endif
+    void qtTakesItsOptionsPassByPass_data();
+    void qtTakesItsOptionsPassByPass();
     void onlyOrdinaryFilesAreOpened_data();
     void onlyOrdinaryFilesAreOpened();
 };
@@ -93,6 +100,68 @@ void TestPlatform::pathInFolder()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QCOMPARE(::pathInFolder(folder, u"tips.txt"_s), path);
+}
+
+#ifdef Q_OS_LINUX
+void TestPlatform::folderIsKeptOnlyWhenItsNameSurvives_data()
+{
+    QTest::addColumn<QByteArray>("executable");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/opt/z/zorvantile"_ba << u"/opt/z"_s;
+    QTest::newRow("UTF-8") << "/opt/caf\xC3\xA9/zorvantile"_ba << u"/opt/café"_s;
+    QTest::newRow("a real U+FFFD") << "/opt/prog\xEF\xBF\xBD/zorvantile"_ba << u"/opt/prog\uFFFD"_s;
+    QTest::newRow("at the root") << "/zorvantile"_ba << u"/"_s;
+    QTest::newRow("no folder") << "zorvantile"_ba << QString();
+    QTest::newRow("nothing") << QByteArray() << QString();
+    // Each of these decodes to U+FFFD, and so to the name of the folder before.
+    QTest::newRow("a byte that is no UTF-8") << "/opt/prog\xFF/zorvantile"_ba << QString();
+    QTest::newRow("an overlong form") << "/opt/\xC0\xAF/zorvantile"_ba << QString();
+    QTest::newRow("a surrogate in UTF-8") << "/opt/\xED\xA0\x80/zorvantile"_ba << QString();
+    QTest::newRow("a character cut short") << "/opt/\xE2\x82/zorvantile"_ba << QString();
+}
+
+void TestPlatform::folderIsKeptOnlyWhenItsNameSurvives()
+{
+    QFETCH(QByteArray, executable);
+    QFETCH(QString, folder);
+    QCOMPARE(folderOfExecutable(executable), folder);
+}
+#endif
+
+void TestPlatform::qtTakesItsOptionsPassByPass_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("left"); // what Qt leaves to the program
+    QTest::addColumn<QString>("platform"); // the value of -platform; empty when none
+    const auto row
+        = [](const char *name, const char *line, const char *left, const char *platform) {
+              QTest::newRow(name) << QString::fromLatin1(line) << QString::fromLatin1(left)
+                                  << QString::fromLatin1(platform);
+          };
+    row("nothing of Qt's", "a -x --y", "a -x --y", "");
+    row("one dash or two", "-platform p --reverse x", "x", "p");
+    row("the last -platform counts", "-platform a -platform b", "", "b");
+    row("a value is taken whatever it is", "-qwindowtitle -h -style --help", "", "");
+    row("-style= and -stylesheet= stand alone", "-style=x -stylesheet=y -v", "-v", "");
+    row("-platform with nothing after goes", "x -platform", "x", "");
+    row("-style with nothing after stays", "x -style", "x -style", "");
+    // The platform's pass comes first: -session finds nothing after it and stays.
+    row("passes in Qt's order", "-session -platform p", "-session", "p");
+    row("no -platform= form", "-platform=p", "-platform=p", "");
+    row("\"--\" is no end for Qt", "-- -platform p", "--", "p");
+}
+
+void TestPlatform::qtTakesItsOptionsPassByPass()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, left);
+    QFETCH(QString, platform);
+    QByteArrayList arguments;
+    for (const QString &word : line.split(u' ', Qt::SkipEmptyParts))
+        arguments << word.toLatin1();
+    const QtCommandLine commandLine(arguments);
+    QCOMPARE(commandLine.leftToProgram().join(' '), left.toLatin1());
+    QCOMPARE(commandLine.value("platform").value_or(QByteArray()), platform.toLatin1());
 }
 
 void TestPlatform::onlyOrdinaryFilesAreOpened_data()

@@ -286,7 +286,7 @@ void TestTips::enormousLineIsReadABoundedAmountPerReveal()
         return std::unique_ptr<QIODevice>(std::move(file));
     });
     const QString cutLine = u"Tip: "_s + QString(LineReader::maxLineLength, QChar(0));
-    constexpr qint64 allowance = LineReader::defaultReadBudget + 512 * 1024;
+    const qint64 allowance = ReadBudget {}.bytes + 512 * 1024;
     for (int reveal = 0; reveal < 3; ++reveal) {
         bytesRead = 0;
         QCOMPARE(driver.revealTip(), cutLine); // shown at once, then kept while skipping

@@ -59,7 +59,7 @@ mainForm::mainForm(Services given, QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::mainForm>())
     , services(std::move(given))
-    , files(this->services.openForInput)
+    , files(this->services.openForInput, this->services.readBudget)
     , announcer(new Announcer(this))
 {
     ui->setupUi(this);
@@ -217,7 +217,8 @@ void mainForm::ShowNextTip()
     const std::optional<QString> line = files.readLine(tipsFileNumber);
     if (!line) {
         // The tip keeps its text. Unreadable: the next reveal starts afresh. Otherwise
-        // the rest of an enormous line is still being skipped, a little at each reveal.
+        // the reveal's time or bytes ran out (a slow medium, the rest of an enormous line
+        // being skipped), and the next reveal goes on where this one stopped.
         if (files.failed(tipsFileNumber))
             files.close(tipsFileNumber);
         return;

@@ -47,14 +47,15 @@ class mainForm : public QWidget
     Q_OBJECT
 
 public:
-    // What the window takes from outside, so a test can fix the card sequence and the
-    // folder that the tips come from.
+    // What the window takes from outside, so a test can fix the card sequence, the
+    // folder that the tips come from, and how they are read.
     struct Services
     {
         RandomSource &random;
         std::function<float()> timeOfDay;
         QString programFolder;
         TextFiles::Opener openForInput = openOrdinaryFile;
+        ReadBudget readBudget = {};
     };
 
     explicit mainForm(Services given, QWidget *parent = nullptr);
