@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include "ProductInfo.h"
+#include "Texts.h"
+#include "Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,8 +16,9 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
 
     // Only for the parser's sake: the real application needs a display.
     QCoreApplication arguments(argc, argv);
+    const Translations translations;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(ProductInfo::description));
+    parser.setApplicationDescription(programDescription());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.parse(arguments.arguments());

@@ -1,5 +1,6 @@
 #include "CardSpeech.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -16,11 +17,24 @@ QString digitByDigit(const QString &digits)
 
 QString hexDigitsApart(const QString &hex)
 {
-    QString spoken;
-    for (const QChar digit : hex) {
-        if (!spoken.isEmpty() && spoken.back().isDigit() && digit.isDigit())
+    //: How a speech engine is told a letter of the hexadecimal answer followed by a
+    //: number digit, as in E1: %1 is the letter, %2 the digit. Keep "%1%2" unless your
+    //: language's speech engine reads the letter as a word there (Portuguese reads the
+    //: E of E1 as "e", and); then part them, as "%1, %2".
+    const QString letterThenNumber = QCoreApplication::translate("CardSpeech", "%1%2");
+    QString spoken = hex.left(1);
+    for (qsizetype i = 1; i < hex.size(); ++i) {
+        const QChar before = hex[i - 1];
+        const QChar digit = hex[i];
+        if (!digit.isDigit()) {
+            spoken += digit;
+        } else if (before.isDigit()) {
             spoken += u' ';
-        spoken += digit;
+            spoken += digit;
+        } else {
+            spoken.chop(1);
+            spoken += letterThenNumber.arg(QString(before), QString(digit));
+        }
     }
     return spoken;
 }
@@ -29,17 +43,28 @@ QString hexDigitsApart(const QString &hex)
 
 QString spokenOperation(const QString &operationCaption)
 {
-    return operationCaption == u"+" ? u"plus"_s : u"times"_s;
+    return operationCaption == u"+"
+        //: The operation "+", as said in a maths lesson.
+        ? QCoreApplication::translate("CardSpeech", "plus")
+        //: The operation "x", multiplication, as said in a maths lesson.
+        : QCoreApplication::translate("CardSpeech", "times");
 }
 
 QString spokenCard(const QString &number1, const QString &operationCaption, const QString &number2)
 {
-    return u"%1, %2 %3"_s.arg(number1, spokenOperation(operationCaption), number2);
+    //: A card read aloud, "C, times 5": %1 and %3 are its digits, %2 is "plus" or "times".
+    //: Keep the comma after the first digit, so that a speech engine reads a letter such
+    //: as A by its name rather than as a word.
+    return QCoreApplication::translate("CardSpeech", "%1, %2 %3")
+        .arg(number1, spokenOperation(operationCaption), number2);
 }
 
 QString spokenAnswer(const QString &spokenCard, const QString &hex, const QString &binary,
                      const QString &decimal)
 {
-    return u"%1, equals hex %2, binary %3, decimal %4"_s.arg(spokenCard, hexDigitsApart(hex),
-                                                             digitByDigit(binary), decimal);
+    //: An answer read aloud, "C, times 5, equals hex 3C, binary 0 0 1 1 1 1 0 0, decimal
+    //: 60": %1 is the card read aloud, %2 the answer in hexadecimal, %3 in binary (digit by
+    //: digit) and %4 in decimal. Use the words a school uses for these number systems.
+    return QCoreApplication::translate("CardSpeech", "%1, equals hex %2, binary %3, decimal %4")
+        .arg(spokenCard, hexDigitsApart(hex), digitByDigit(binary), decimal);
 }
