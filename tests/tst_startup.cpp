@@ -1,5 +1,7 @@
 #include "ProductInfo.h"
 
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -15,6 +17,7 @@ private slots:
     void withoutADisplayItSaysSoAndFails();
     void answersHelpAndVersionWithoutAWindow_data();
     void answersHelpAndVersionWithoutAWindow();
+    void answersHelpInTheUsersLanguage();
 
 private:
     struct Run
@@ -24,14 +27,21 @@ private:
         QString out;
         QString err;
     };
-    static Run run(const QStringList &arguments, const QString &display);
+    // In English unless another language is given, as LANGUAGE names it.
+    static Run run(const QStringList &arguments, const QString &display,
+                   const QString &language = QString());
 };
 
-TestStartup::Run TestStartup::run(const QStringList &arguments, const QString &display)
+TestStartup::Run TestStartup::run(const QStringList &arguments, const QString &display,
+                                  const QString &language)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    if (!language.isEmpty())
+        environment.insert(u"LANGUAGE"_s, language);
     if (!display.isEmpty())
         environment.insert(u"DISPLAY"_s, display);
     QProcess program;
@@ -85,6 +95,20 @@ void TestStartup::answersHelpAndVersionWithoutAWindow()
     QCOMPARE(result.err, QString());
     if (option != u"--version")
         QVERIFY(result.out.contains(QLatin1String(ProductInfo::description)));
+}
+
+void TestStartup::answersHelpInTheUsersLanguage()
+{
+    const Run result = run({u"--help"_s}, QString(), u"de"_s);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QVERIFY2(result.out.contains(u"Digitale Karteikarten, mit denen Sie das Addieren und "
+                                 "Multiplizieren im Hexadezimalsystem lernen."_s),
+             qPrintable(result.out));
+    // Qt's own headings, where its translation is installed.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s))
+        QVERIFY2(result.out.startsWith(u"Aufruf: "_s), qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -4,13 +4,19 @@
 <context>
     <name>CardSpeech</name>
     <message>
-        <location filename="../window/CardSpeech.cpp" line="+24"/>
+        <location filename="../window/CardSpeech.cpp" line="+25"/>
+        <source>%1 %2</source>
+        <extracomment>Two number digits side by side in the hexadecimal answer, as in 64, for a speech engine: %1 is what comes before, %2 the next digit. The space makes the engine say them one by one (six four), not as a number (sixty-four). Where your language&apos;s engine changes a digit&apos;s sound before the next one (French six, huit), part them with a comma: &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1%2</source>
-        <extracomment>How a speech engine is told a letter of the hexadecimal answer followed by a number digit, as in E1: %1 is the letter, %2 the digit. Keep &quot;%1%2&quot; unless your language&apos;s speech engine reads the letter as a word there (Portuguese reads the E of E1 as &quot;e&quot;, and); then part them, as &quot;%1, %2&quot;.</extracomment>
+        <extracomment>A letter beside a digit in the hexadecimal answer, as in 3C or E1, for a speech engine: %1 is what comes before, %2 the next digit. English reads them right as they are. Where your language&apos;s engine reads a letter as a word there (Portuguese says the E of E1 as &quot;e&quot;, and) or changes a digit&apos;s sound, part them with a comma: &quot;%1, %2&quot;.</extracomment>
         <translation>%1%2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+15"/>
         <source>plus</source>
         <translation>más</translation>
     </message>

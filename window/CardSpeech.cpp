@@ -17,24 +17,22 @@ QString digitByDigit(const QString &digits)
 
 QString hexDigitsApart(const QString &hex)
 {
-    //: How a speech engine is told a letter of the hexadecimal answer followed by a
-    //: number digit, as in E1: %1 is the letter, %2 the digit. Keep "%1%2" unless your
-    //: language's speech engine reads the letter as a word there (Portuguese reads the
-    //: E of E1 as "e", and); then part them, as "%1, %2".
-    const QString letterThenNumber = QCoreApplication::translate("CardSpeech", "%1%2");
+    //: Two number digits side by side in the hexadecimal answer, as in 64, for a speech
+    //: engine: %1 is what comes before, %2 the next digit. The space makes the engine say
+    //: them one by one (six four), not as a number (sixty-four). Where your language's
+    //: engine changes a digit's sound before the next one (French six, huit), part them
+    //: with a comma: "%1, %2".
+    const QString afterNumber = QCoreApplication::translate("CardSpeech", "%1 %2");
+    //: A letter beside a digit in the hexadecimal answer, as in 3C or E1, for a speech
+    //: engine: %1 is what comes before, %2 the next digit. English reads them right as they
+    //: are. Where your language's engine reads a letter as a word there (Portuguese says
+    //: the E of E1 as "e", and) or changes a digit's sound, part them with a comma:
+    //: "%1, %2".
+    const QString besideLetter = QCoreApplication::translate("CardSpeech", "%1%2");
     QString spoken = hex.left(1);
     for (qsizetype i = 1; i < hex.size(); ++i) {
-        const QChar before = hex[i - 1];
-        const QChar digit = hex[i];
-        if (!digit.isDigit()) {
-            spoken += digit;
-        } else if (before.isDigit()) {
-            spoken += u' ';
-            spoken += digit;
-        } else {
-            spoken.chop(1);
-            spoken += letterThenNumber.arg(QString(before), QString(digit));
-        }
+        const bool twoNumbers = hex[i - 1].isDigit() && hex[i].isDigit();
+        spoken = (twoNumbers ? afterNumber : besideLetter).arg(spoken, QString(hex[i]));
     }
     return spoken;
 }

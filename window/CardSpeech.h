@@ -8,8 +8,8 @@
 // followed by a comma; "64" in hexadecimal is six four, not sixty-four, so two decimal
 // digits side by side are parted by a space ("3C" and "A5" read right as they are);
 // binary digits are read one by one, not as a number in the thousands. The words are in
-// the user's language where it has a translation, and so is the one thing a speech
-// engine of another language may need besides: a letter parted from a digit after it.
+// the user's language where it has a translation, and so is how the digits of the
+// hexadecimal answer are parted, which speech engines of other languages may need.
 
 // "plus" for "+", "times" for any other operation caption.
 QString spokenOperation(const QString &operationCaption);
