@@ -294,7 +294,7 @@ void TestTranslations::theCardIsReadInTheLanguage_data()
 
     QTest::newRow("de") << u"de"_s << u"B7"_s << u"mal"_s
                         << u"B, mal 7, gleich hexadezimal 4D, binär 0 1 0 0 1 1 0 1, dezimal 77. "
-                           "Klicken Sie für eine neue Karte."_s;
+                           "Klicken Sie, um eine neue Karte zu ziehen."_s;
     // Portuguese speech reads the E of E1 as "and": the letter stands apart.
     QTest::newRow("pt_BR") << u"pt_BR"_s << u"FF"_s << u"vezes"_s
                            << u"F, vezes F, igual a: hexadecimal E, 1, binário 1 1 1 0 0 0 0 1, "

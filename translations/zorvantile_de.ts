@@ -164,7 +164,7 @@
         <location line="+8"/>
         <source>%1. Click for a new card.</source>
         <extracomment>What the answer button does while the answer is shown, after the answer read aloud (%1, &quot;C, times 5, equals hex 3C, ...&quot;).</extracomment>
-        <translation>%1. Klicken Sie für eine neue Karte.</translation>
+        <translation>%1. Klicken Sie, um eine neue Karte zu ziehen.</translation>
     </message>
 </context>
 </TS>
