@@ -2,6 +2,8 @@
 
 #include "ProductInfo.h"
 #include "QtCommandLine.h"
+#include "Texts.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -39,13 +41,17 @@ QByteArray helpText(int argc, char *argv[])
 {
     // For the program's name in the usage line.
     const QCoreApplication arguments(argc, argv);
+    const Translations translations;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(ProductInfo::description));
+    parser.setApplicationDescription(programDescription());
     QStringList helpNames {QStringLiteral("h"), QStringLiteral("help")};
 #ifdef Q_OS_WIN
     helpNames.prepend(QStringLiteral("?"));
 #endif
-    parser.addOption(QCommandLineOption(helpNames, QStringLiteral("Displays this help.")));
+    // Qt's own words for its help option, which Qt's translations carry.
+    parser.addOption(QCommandLineOption(
+        helpNames, QCoreApplication::translate("QCommandLineParser",
+                                               "Displays help on commandline options.")));
     parser.addVersionOption();
     return parser.helpText().toLocal8Bit();
 }

@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "ProductIdentity.h"
 #include "ProgramFolder.h"
+#include "Translations.h"
 #include "UnitRandom.h"
 #include "mainForm.h"
 
@@ -20,6 +21,7 @@ int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &wh
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     withholdBrokenTextChangeEvents();
+    const Translations translations;
 
     UnitRandom random;
     mainForm window({random, secondsSinceMidnight, programFolder()});

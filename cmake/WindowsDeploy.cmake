@@ -1,11 +1,24 @@
 # What Zorvantile.exe needs beside it on Windows, in the layout windeployqt makes: the Qt
-# libraries, the windows platform plugin and the style plugin, and the MinGW runtime.
-# Qt finds its plugins in these folders beside the program.
+# libraries, the windows platform plugin and the style plugin, Qt's own translations, and
+# the MinGW runtime. Qt finds its plugins and translations in these folders beside the
+# program.
 foreach(library Core Gui Widgets)
     install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION .)
 endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+# Qt's words (the farewell box's button, the headings of --help) in the languages the
+# program speaks: the build machine's, as Qt for Windows is built without its Linguist
+# tools and a .qm file is the same on every platform.
+foreach(language IN LISTS ZORVANTILE_LANGUAGES)
+    find_file(ZORVANTILE_QT_TRANSLATION_${language} qtbase_${language}.qm
+              PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT ZORVANTILE_QT_TRANSLATION_${language})
+        message(FATAL_ERROR "Qt's qtbase_${language}.qm is missing (Debian package qt6-translations-l10n)")
+    endif()
+    install(FILES ${ZORVANTILE_QT_TRANSLATION_${language}} DESTINATION translations)
+endforeach()
 
 # The runtime of the posix thread model, which Qt's libraries were built against too.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -3,18 +3,26 @@
 # espeak-ng, reads the program on a private X server with a window manager, a private
 # session bus and the accessibility bus. Keys go in through xdotool; what Orca says is
 # read back from its debug log, and the sound itself goes to a file.
-#   orca_speaks.sh <program>
+#   orca_speaks.sh <program> [de]
 # Passes when Orca speaks the card at start, the right answer at a reveal and the tip
 # after it, the new card at a deal and after a toggle, and never logs that it was
-# handed something it could not speak. Exit 77 (skipped) where Orca is not installed.
+# handed something it could not speak. With de, the whole desktop speaks German: Orca
+# with a German voice, and the program in its German translation. Exit 77 (skipped)
+# where Orca is not installed.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/x_session.sh"
 if [[ ${1:-} != --inside ]]; then
     skip_unless_installed orca speech-dispatcher espeak-ng openbox xdotool xprop
+    if [[ -n ${2:-} ]] && { ! command -v localedef >/dev/null \
+        || [[ ! -f /usr/share/i18n/locales/de_DE ]]; }; then
+        echo "SKIP: no German locale can be made (Debian package locales)"
+        exit 77
+    fi
     exec "$here/run_with_accessibility_bus.sh" "$0" --inside "$@"
 fi
 program=$2
+language=${3:-en}
 
 # A home of its own, so that no setting of the user's is read or written.
 work=$(mktemp -d)
@@ -37,6 +45,37 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 LogDir "$work"
 EOF
+
+# What Orca and the program say, in the language of the run, which the speech server,
+# Orca and the program are started in. The notification and the button's role are
+# Orca's own words.
+case $language in
+en)
+    speaking=(LANG=C.UTF-8)
+    voice=en
+    screen_reader_on="Screen reader on"
+    push_button="push button" notification="notification"
+    plus=plus times=times answer_button=Answer tip="Tip: "
+    switches="Switches between plus and times"
+    answer_words=("equals hex" binary decimal)
+    ;;
+de)
+    # A German locale of the test's own, as a German desktop has it generated.
+    mkdir -p "$work/locale"
+    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null
+    speaking=(LOCPATH="$work/locale" LANG=de_DE.UTF-8 LANGUAGE=de)
+    voice=de
+    screen_reader_on="Bildschirmleser an"
+    push_button="Druckknopf" notification="Benachrichtigung"
+    plus=plus times=mal answer_button="Lösung" tip="Tipp: "
+    switches="Wechselt zwischen plus und mal"
+    answer_words=("gleich hexadezimal" "binär" "dezimal")
+    ;;
+*)
+    echo "FAIL: no words for the language $language" >&2
+    exit 1
+    ;;
+esac
 
 pids=()
 cleanup() {
@@ -75,54 +114,62 @@ press() {
 
 start_window_manager
 pids+=($!)
-speech-dispatcher -d -t 0 -P "$work/speechd.pid"
+unset LANGUAGE LC_ALL LC_MESSAGES
+env "${speaking[@]}" speech-dispatcher -d -t 0 -P "$work/speechd.pid"
 # Orca writes its debug file line by line only to a terminal, so it gets one, and
 # script(1) copies what it writes to the log as it comes.
-script --quiet --flush --command \
+env "${speaking[@]}" script --quiet --flush --command \
     "orca --replace --user-prefs '$work/orca' --debug-file=/dev/tty" "$log" >/dev/null &
 pids+=($!)
-heard "Screen reader on"
+heard "$screen_reader_on"
 
-"$program" >"$work/program.log" 2>&1 &
+env "${speaking[@]}" "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 hex='[0-9A-F]'
-card="($hex), (plus|times) ($hex)"
+card="($hex), ($plus|$times) ($hex)"
+answer_pattern="$notification $card, ${answer_words[0]} ([0-9A-F ]+), ${answer_words[1]} ([01 ]+), ${answer_words[2]} ([0-9]+)\."
 # The window opens with the focus on the operation button, which reads the card.
 heard "Zorvantile"
-heard "plus push button"
-heard "$card\. Switches between plus and times"
+heard "$plus $push_button"
+heard "$card\. $switches"
 
 press Tab
-heard "Answer push button"
+heard "$answer_button $push_button"
 press space
-heard "notification $card, equals hex [0-9A-F ]+, binary [01 ]+, decimal [0-9]+\."
+heard "$answer_pattern"
 answer=$said
-[[ $answer =~ ^notification\ ($hex),\ (plus|times)\ ($hex),\ equals\ hex\ ([0-9A-F ]+),\ binary\ ([01 ]+),\ decimal\ ([0-9]+)\. ]]
+[[ $answer =~ ^$answer_pattern ]]
 a=$((16#${BASH_REMATCH[1]})) b=$((16#${BASH_REMATCH[3]}))
 expected=$((a + b))
-[[ ${BASH_REMATCH[2]} == times ]] && expected=$((a * b))
+[[ ${BASH_REMATCH[2]} == "$times" ]] && expected=$((a * b))
 spokenHex=${BASH_REMATCH[4]// /} spokenBinary=${BASH_REMATCH[5]// /} spokenDecimal=${BASH_REMATCH[6]}
 if ((16#$spokenHex != expected || 2#$spokenBinary != expected || spokenDecimal != expected)); then
     echo "FAIL: $a ${BASH_REMATCH[2]} $b is $expected, but Orca said: $answer" >&2
     exit 1
 fi
-heard "Tip: "
+heard "$tip"
 
 press space
-heard "notification $card\.'"
+heard "$notification $card\.'"
 press shift+Tab
-heard "plus push button"
+heard "$plus $push_button"
 press Return
-heard "notification ($hex), times ($hex)\.'"
+heard "$notification ($hex), $times ($hex)\.'"
 
 if grep -q "bad content sent to speak" "$log"; then
     echo "FAIL: Orca was handed something it could not speak:" >&2
     grep "bad content sent to speak" "$log" >&2
     exit 1
 fi
+# The language Orca set the speech server's voice to, as its log reports it.
+if ! grep -q "SD rate .*, language $voice" "$log"; then
+    echo "FAIL: the speech server's voice did not speak $voice:" >&2
+    grep "SD rate" "$log" | sort -u >&2 || true
+    exit 1
+fi
 if [[ ! -s $work/speech.raw ]]; then
     echo "FAIL: no sound was made" >&2
     exit 1
 fi
-echo "PASS: Orca spoke the card, the answer, the tip, a deal and a toggle ($(stat -c %s "$work/speech.raw") bytes of sound)"
+echo "PASS: Orca spoke the card, the answer, the tip, a deal and a toggle (voice: $voice, $(stat -c %s "$work/speech.raw") bytes of sound)"

@@ -1,5 +1,6 @@
 #include "FormDriver.h"
 #include "ProductIdentity.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -57,6 +58,7 @@ private slots:
     void namesAndRoles();
 
     void cardsAndAnswersAreAnnounced();
+    void cardsAndAnswersAreAnnouncedInTheUsersLanguage();
     void wholeCardCycleByKeyboard();
     void rightToLeftAndForeignLocaleChangeNothing();
 };
@@ -121,6 +123,35 @@ void TestAccessibility::cardsAndAnswersAreAnnounced()
 
     driver.click("result"); // the wrap after the last tip: no tip to read
     QCOMPARE(lastAnnouncement().last(), QString());
+}
+
+void TestAccessibility::cardsAndAnswersAreAnnouncedInTheUsersLanguage()
+{
+    const Translations translations({u"de-DE"_s});
+    FormDriver driver(u"00"_s + u"B7"_s);
+    QFile tips(driver.temporaryFolder.filePath(u"tips.txt"_s));
+    QVERIFY(tips.open(QIODevice::WriteOnly) && tips.write("Mit den Einern anfangen.\n") > 0);
+    tips.close();
+
+    driver.click("operationButton");
+    QCOMPARE(lastAnnouncement(), QStringList({u"B, mal 7"_s, QString()}));
+    driver.click("result");
+    QCOMPARE(driver.caption("result"), u"4D"_s);
+    // The tip, after its translated prefix, is read as it is written.
+    QCOMPARE(lastAnnouncement(),
+             QStringList({u"B, mal 7, gleich hexadezimal 4D, binär 0 1 0 0 1 1 0 1, dezimal 77"_s,
+                          u"Tipp: Mit den Einern anfangen."_s}));
+
+    const QList<std::pair<QString, QString>> names {
+        {u"result"_s, u"Lösung"_s},
+        {u"operationButton"_s, u"mal"_s},
+        {u"clickBelow"_s, u"Zur Lösung unten klicken"_s},
+        {u"binaryLabel"_s, u"Binär:"_s},
+        {u"appLogo"_s, u"Zorvantile-Logo"_s},
+        {u"Shape1"_s, u"Karte"_s},
+    };
+    for (const auto &[control, name] : names)
+        QCOMPARE(accessible(driver.form(), control)->text(QAccessible::Name), name);
 }
 
 void TestAccessibility::wholeCardCycleByKeyboard()

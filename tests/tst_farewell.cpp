@@ -1,11 +1,15 @@
 #include "FormDriver.h"
 #include "ProductIdentity.h"
 #include "ProductInfo.h"
+#include "ShippedLanguages.h"
+#include "Texts.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -29,6 +33,7 @@ struct ShownBox
     QMessageBox::StandardButtons buttons;
     QPushButton *defaultButton = nullptr;
     QAbstractButton *okButton = nullptr;
+    QString okText;
     QMessageBox::Icon icon = QMessageBox::Information;
     Qt::WindowModality modality = Qt::NonModal;
     bool windowStillVisible = false;
@@ -53,6 +58,7 @@ void answerNextMessageBox(ShownBox &shown, const QWidget *window,
         shown.buttons = box->standardButtons();
         shown.defaultButton = box->defaultButton();
         shown.okButton = box->button(QMessageBox::Ok);
+        shown.okText = shown.okButton->text();
         shown.icon = box->icon();
         shown.modality = box->windowModality();
         shown.windowStillVisible = window->isVisible();
@@ -78,6 +84,9 @@ private slots:
     void closingShowsTheFarewellAndCloses();
     void nothingActsWhileTheFarewellIsOpen();
     void theSessionsEndClosesWithoutTheFarewell();
+
+    void farewellInTheUsersLanguage_data();
+    void farewellInTheUsersLanguage();
 };
 
 void TestFarewell::infoTextShowsVersionAboveCopyright()
@@ -197,6 +206,38 @@ void TestFarewell::theSessionsEndClosesWithoutTheFarewell()
     driver.form().close();
     QTest::qWait(200);
     QVERIFY(!boxShown);
+}
+
+void TestFarewell::farewellInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestFarewell::farewellInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    const QString english = farewellText();
+    const QString englishOk = QCoreApplication::translate("QPlatformTheme", "OK");
+    const Translations translations({language});
+    QCOMPARE(translations.language(), language);
+
+    FormDriver driver;
+    ShownBox shown;
+    answerNextMessageBox(shown, &driver.form());
+    QVERIFY(driver.form().close());
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.title, u"Zorvantile"_s); // the program's name, in every language
+    QCOMPARE(shown.text, farewellText());
+    QVERIFY(shown.text != english);
+    QCOMPARE(shown.text.count(QLatin1String(ProductInfo::webAddress)), 1);
+    // Qt's own word for the button, where its translation is installed.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                      + u"/qtbase_%1.qm"_s.arg(language)))
+        QCOMPARE(shown.okText, QCoreApplication::translate("QPlatformTheme", "OK"));
+    else
+        QCOMPARE(shown.okText, englishOk);
 }
 
 QTEST_MAIN(TestFarewell)

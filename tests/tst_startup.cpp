@@ -1,6 +1,7 @@
 #include "ProductInfo.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void withoutADisplayItSaysWhatFailed();
     void answersHelpAndVersionWithoutAWindow_data();
     void answersHelpAndVersionWithoutAWindow();
+    void answersHelpInTheUsersLanguage();
     void leavesQtsOptionsToQt_data();
     void leavesQtsOptionsToQt();
 #ifdef Q_OS_LINUX
@@ -50,8 +52,11 @@ TestStartup::Run TestStartup::run(const QStringList &arguments, const QStringLis
                                   const QString &outputFile)
 {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+    // In English unless the environment given names another language (LANGUAGE=de).
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         variables.remove(QString::fromLatin1(name));
+    variables.insert(u"LANG"_s, u"C.UTF-8"_s);
     for (const QString &variable : environment)
         variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     QProcess program;
@@ -174,6 +179,20 @@ void TestStartup::answersHelpAndVersionWithoutAWindow()
 // Qt's documented options, as Qt takes them: none is read as -h or -v, nor are our
 // words where Qt takes them as an option's value, nor bundles of letters, nor anything
 // after "--". Each goes on to open the window, which here fails for want of a display.
+void TestStartup::answersHelpInTheUsersLanguage()
+{
+    const Run result = run({u"--help"_s}, {u"LANGUAGE=de"_s});
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QVERIFY2(result.out.contains(u"Digitale Karteikarten, mit denen Sie das Addieren und "
+                                 "Multiplizieren im Hexadezimalsystem lernen."_s),
+             qPrintable(result.out));
+    // Qt's own headings, where its translation is installed.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s))
+        QVERIFY2(result.out.startsWith(u"Aufruf: "_s), qPrintable(result.out));
+}
+
 void TestStartup::leavesQtsOptionsToQt_data()
 {
     QTest::addColumn<QStringList>("arguments");

@@ -23,6 +23,7 @@ require_packages \
     cmake make g++ pkgconf \
     qt6-base-dev qt6-base-dev-tools `# Qt Widgets, QtTest, moc, uic, rcc` \
     qt6-base-private-dev `# the tests start Qt's session management as a session manager does` \
+    qt6-l10n-tools `# lrelease and lupdate, for the translations` \
     fonts-liberation2 `# metric-compatible Arial for the window's fonts` \
     librsvg2-bin `# the theme icons, drawn from the scalable one`
 if [[ $mode != run ]]; then
@@ -34,10 +35,13 @@ if [[ $mode != run ]]; then
         desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
         clang libclang-rt-14-dev `# the sanitizers and the fuzz targets` \
         clang-format `# the format check`
-    # The screen reader and its speech, without the desktop that Orca recommends; a
-    # window manager; reading screenshots; a clean Debian root; software-centre data.
+    # The screen reader and its speech (espeak-ng-data holds every language's voice),
+    # without the desktop that Orca recommends; a window manager; reading screenshots; a
+    # clean Debian root; software-centre data.
     require_packages --no-recommends \
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
+        locales `# a German desktop for the screen reader, made by localedef` \
+        fonts-noto-cjk qt6-translations-l10n `# the Chinese window; Qt's own words` \
         openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng \
         debootstrap appstream-compose
 fi

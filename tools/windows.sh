@@ -13,6 +13,7 @@ source tests/x_session.sh
 
 mode=${1:-}
 packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl `# Qt for Windows`
+          qt6-l10n-tools qt6-translations-l10n `# the translations, made and deployed`
           wine64 wine nsis zip unzip osslsigncode openssl python3 python3-pefile `# the program, its packages, their checks`
           xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation2 `# their X session`)
 qt=$(tools/windows-qt.sh --where)

@@ -7,7 +7,9 @@
 // "A" before another word is read as the article, so each number of the card is
 // followed by a comma; "64" in hexadecimal is six four, not sixty-four, so two decimal
 // digits side by side are parted by a space ("3C" and "A5" read right as they are);
-// binary digits are read one by one, not as a number in the thousands.
+// binary digits are read one by one, not as a number in the thousands. The words are in
+// the user's language where it has a translation, and so is how the digits of the
+// hexadecimal answer are parted, which speech engines of other languages may need.
 
 // "plus" for "+", "times" for any other operation caption.
 QString spokenOperation(const QString &operationCaption);

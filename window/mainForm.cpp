@@ -192,6 +192,13 @@ QString mainForm::tipsPath() const
     return pathInFolder(services.programFolder, u"tips.txt"_s);
 }
 
+QString mainForm::tipPrefix()
+{
+    //: Put before each line of the tips file in the green line at the top; the tips are
+    //: the user's own, in any language. Joined to the tip with nothing between.
+    return tr("Tip: ");
+}
+
 void mainForm::OpenTipsFile()
 {
     if (!isOrdinaryFile(tipsPath()))
@@ -223,7 +230,7 @@ void mainForm::ShowNextTip()
             files.close(tipsFileNumber);
         return;
     }
-    ui->tip->setText(u"Tip: "_s + *line);
+    ui->tip->setText(tipPrefix() + *line);
 }
 
 // Screen readers hear the card when it is dealt and the answer when it is revealed,
@@ -236,15 +243,19 @@ void mainForm::tellScreenReaders()
     const QString card = spokenCard(ui->number1->text(), operation, ui->number2->text());
     ui->operationButton->setAccessibleName(spokenOperation(operation));
     ui->operationButton->setAccessibleDescription(
-        card + u". Switches between plus and times and deals a new card."_s);
+        //: What the operation button does, after the card read aloud (%1, "C, times 5").
+        tr("%1. Switches between plus and times and deals a new card.").arg(card));
     if (ui->result->text().isEmpty()) {
-        ui->result->setAccessibleDescription(u"Click to show the answer."_s);
+        //: What the answer button does while the card is shown.
+        ui->result->setAccessibleDescription(tr("Click to show the answer."));
         announcer->announce(card);
         return;
     }
     const QString answer = spokenAnswer(card, ui->result->text(), ui->binaryResult->text(),
                                         ui->decimalResult->text());
-    ui->result->setAccessibleDescription(answer + u". Click for a new card."_s);
+    //: What the answer button does while the answer is shown, after the answer read aloud
+    //: (%1, "C, times 5, equals hex 3C, ...").
+    ui->result->setAccessibleDescription(tr("%1. Click for a new card.").arg(answer));
     const QString tip = ui->tip->text();
-    announcer->announce(answer, tip.startsWith(u"Tip: ") ? tip : QString());
+    announcer->announce(answer, tip.startsWith(tipPrefix()) ? tip : QString());
 }

@@ -80,6 +80,7 @@ private:
     void ShowNextTip();
 
     QString tipsPath() const;
+    static QString tipPrefix();
     void tellScreenReaders();
 
     std::unique_ptr<Ui::mainForm> ui;

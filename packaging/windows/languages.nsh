@@ -1,0 +1,65 @@
+; The languages of the installer's and the uninstaller's pages: those the program speaks,
+; with NSIS's own language files, chosen from the language of the user's Windows; the
+; first is the one for a Windows in any other language. Then the texts of our own in
+; each of them. Both scripts include this file, as UTF-8, after their pages.
+
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+; A message box with Retry and Cancel: its buttons are Windows' own words.
+LangString RunningText ${LANG_ENGLISH} \
+    "${NAME} is running from $INSTDIR. Close it, then choose Retry."
+LangString RunningText ${LANG_GERMAN} \
+    "${NAME} läuft aus $INSTDIR. Beenden Sie es und wählen Sie dann „Wiederholen“."
+LangString RunningText ${LANG_FRENCH} \
+    "${NAME} est en cours d’exécution depuis $INSTDIR. Fermez-le, puis choisissez « Réessayer »."
+LangString RunningText ${LANG_SPANISH} \
+    "${NAME} se está ejecutando desde $INSTDIR. Ciérrelo y elija Reintentar."
+LangString RunningText ${LANG_PORTUGUESEBR} \
+    "O ${NAME} está em execução em $INSTDIR. Feche-o e escolha Repetir."
+LangString RunningText ${LANG_SIMPCHINESE} \
+    "${NAME} 正在从 $INSTDIR 运行。请关闭它，然后选择“重试”。"
+
+; The installer.
+LangString KeptTipsText ${LANG_ENGLISH} \
+    "Your own tips.txt is kept; the tips that come with this version are in tips-shipped.txt."
+LangString KeptTipsText ${LANG_GERMAN} \
+    "Ihre eigene tips.txt bleibt erhalten; die Tipps dieser Version stehen in tips-shipped.txt."
+LangString KeptTipsText ${LANG_FRENCH} \
+    "Votre propre tips.txt est conservé ; les astuces de cette version sont dans tips-shipped.txt."
+LangString KeptTipsText ${LANG_SPANISH} \
+    "Se conserva su propio tips.txt; los consejos de esta versión están en tips-shipped.txt."
+LangString KeptTipsText ${LANG_PORTUGUESEBR} \
+    "Seu próprio tips.txt foi mantido; as dicas desta versão estão em tips-shipped.txt."
+LangString KeptTipsText ${LANG_SIMPCHINESE} \
+    "您自己的 tips.txt 已保留；此版本附带的提示位于 tips-shipped.txt。"
+
+; The uninstaller.
+LangString UninstallCaption ${LANG_ENGLISH} "${NAME} Uninstall"
+LangString UninstallCaption ${LANG_GERMAN} "${NAME} deinstallieren"
+LangString UninstallCaption ${LANG_FRENCH} "Désinstallation de ${NAME}"
+LangString UninstallCaption ${LANG_SPANISH} "Desinstalación de ${NAME}"
+LangString UninstallCaption ${LANG_PORTUGUESEBR} "Desinstalação do ${NAME}"
+LangString UninstallCaption ${LANG_SIMPCHINESE} "卸载 ${NAME}"
+LangString ConfirmText ${LANG_ENGLISH} "Remove ${NAME} from this computer?"
+LangString ConfirmText ${LANG_GERMAN} "${NAME} von diesem Computer entfernen?"
+LangString ConfirmText ${LANG_FRENCH} "Supprimer ${NAME} de cet ordinateur ?"
+LangString ConfirmText ${LANG_SPANISH} "¿Quitar ${NAME} de este equipo?"
+LangString ConfirmText ${LANG_PORTUGUESEBR} "Remover o ${NAME} deste computador?"
+LangString ConfirmText ${LANG_SIMPCHINESE} "要从此计算机中删除 ${NAME} 吗？"
+LangString AdminText ${LANG_ENGLISH} \
+    "${NAME} is installed for all users of this computer: only an administrator can remove it."
+LangString AdminText ${LANG_GERMAN} \
+    "${NAME} ist für alle Benutzer dieses Computers installiert: Nur ein Administrator kann es entfernen."
+LangString AdminText ${LANG_FRENCH} \
+    "${NAME} est installé pour tous les utilisateurs de cet ordinateur : seul un administrateur peut le supprimer."
+LangString AdminText ${LANG_SPANISH} \
+    "${NAME} está instalado para todos los usuarios de este equipo: solo un administrador puede quitarlo."
+LangString AdminText ${LANG_PORTUGUESEBR} \
+    "O ${NAME} está instalado para todos os usuários deste computador: somente um administrador pode removê-lo."
+LangString AdminText ${LANG_SIMPCHINESE} \
+    "${NAME} 是为此计算机的所有用户安装的：只有管理员才能将其删除。"
