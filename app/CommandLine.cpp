@@ -49,9 +49,10 @@ QByteArray helpText(int argc, char *argv[])
     helpNames.prepend(QStringLiteral("?"));
 #endif
     // Qt's own words for its help option, which Qt's translations carry.
-    parser.addOption(QCommandLineOption(
-        helpNames, QCoreApplication::translate("QCommandLineParser",
-                                               "Displays help on commandline options.")));
+    parser.addOption(
+        QCommandLineOption(helpNames,
+                           QCoreApplication::translate("QCommandLineParser",
+                                                       "Displays help on commandline options.")));
     parser.addVersionOption();
     return parser.helpText().toLocal8Bit();
 }

@@ -5,7 +5,6 @@
 // Exit status 0 once the window answered, 1 if no such window appeared in 30 seconds.
 #include <windows.h>
 
-
 // uiautomationcoreapi.h's value; MinGW's header cannot be included in C++.
 constexpr LPARAM uiaRootObjectId = -25;
 
@@ -16,8 +15,8 @@ int wmain(int argc, wchar_t *argv[])
     for (int tries = 0; tries < 300; ++tries) {
         if (HWND window = FindWindowW(nullptr, argv[1])) {
             DWORD_PTR answer = 0;
-            SendMessageTimeoutW(window, WM_GETOBJECT, 0, uiaRootObjectId, SMTO_BLOCK,
-                                10000, &answer);
+            SendMessageTimeoutW(window, WM_GETOBJECT, 0, uiaRootObjectId, SMTO_BLOCK, 10000,
+                                &answer);
             return 0;
         }
         Sleep(100);

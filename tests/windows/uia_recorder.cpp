@@ -184,8 +184,8 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
     return TRUE;
 }
 
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND window, WPARAM, LPARAM,
-                                                                 IRawElementProviderSimple *root)
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND window, WPARAM, LPARAM, IRawElementProviderSimple *root)
 {
     if (!root)
         return 0;
@@ -211,8 +211,8 @@ __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND window, WP
     return 0;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window,
-                                                             IRawElementProviderSimple **host)
+__declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple **host)
 {
     if (!host)
         return E_INVALIDARG;
@@ -220,15 +220,16 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window,
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple *element,
-                                                             EVENTID event)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple *element, EVENTID event)
 {
     record("event\t" + std::to_string(event) + "\t" + nameOf(element));
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
-    IRawElementProviderSimple *element, PROPERTYID property, VARIANT, VARIANT newValue)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *element, PROPERTYID property,
+                                           VARIANT, VARIANT newValue)
 {
     const std::string value = newValue.vt == VT_BSTR ? fromBstr(newValue.bstrVal) : std::string();
     record("property\t" + std::to_string(property) + "\t" + nameOf(element) + "\t" + value);
@@ -237,12 +238,12 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(
 
 // NotificationKind and NotificationProcessing, as plain numbers: MinGW's headers have
 // neither.
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *element,
-                                                               int kind, int processing,
-                                                               BSTR text, BSTR)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple *element, int kind, int processing,
+                              BSTR text, BSTR)
 {
-    record("notify\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t" + fromBstr(text)
-           + "\t" + (element ? placeOf(element) : std::string("none\t-")));
+    record("notify\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t"
+           + fromBstr(text) + "\t" + (element ? placeOf(element) : std::string("none\t-")));
     return S_OK;
 }
 
