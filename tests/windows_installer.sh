@@ -170,11 +170,11 @@ echo "with the program running: exit code 3 from both, nothing changed"
 watcher=$!
 timeout 60 wine wineboot --end-session >/dev/null 2>&1 || true
 for _ in $(seq 100); do
-    xdotool search --name '^Zorvantile$' >/dev/null 2>&1 || break
+    pgrep -f 'Zorvantile\.exe' >/dev/null || break
     sleep 0.1
 done
-if xdotool search --name '^Zorvantile$' >/dev/null 2>&1; then
-    fail "a Zorvantile window is still open after the session ended"
+if pgrep -f 'Zorvantile\.exe' >/dev/null; then
+    fail "the program is still running after the session ended"
 fi
 kill $watcher
 [[ ! -e $work/box-seen ]] || fail "a message box opened as the session ended"

@@ -49,9 +49,15 @@ start_window_manager() {
 # Prints the id of the visible window titled Zorvantile, waiting up to the seconds given
 # for it to appear; fails when none does.
 wait_for_window() { # <seconds>
-    local window
-    window=$(timeout "$1" xdotool search --sync --onlyvisible --name '^Zorvantile$' | head -1) \
-        || true
+    # Asked again and again rather than once with --sync: a window that goes away while
+    # xdotool walks the window tree (Wine makes and drops such windows at start) ends
+    # that walk with an X error.
+    local window='' _
+    for _ in $(seq $(($1 * 10))); do
+        window=$(xdotool search --onlyvisible --name '^Zorvantile$' 2>/dev/null | head -1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
     if [[ -z $window ]]; then
         echo "FAIL: no window titled Zorvantile appeared within $1 s" >&2
         return 1
