@@ -30,6 +30,7 @@ client=$(realpath "$4")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 # the words checked are the English ones, whatever this machine speaks
 
 fail() {
     echo "FAIL: $*" >&2
