@@ -139,9 +139,13 @@ install /CurrentUser || fail "the reinstall failed ($?)"
 cmp -s "$chosen/tips-shipped.txt" "$stage/tips.txt" || fail "the new tips are not beside the user's"
 rm "$chosen/tips.txt" "$chosen/tips-shipped.txt"
 install /CurrentUser
-cp "$chosen/tips.txt" "$work/as-installed.txt"
+# As an older version left them: other tips, with the time the installer recorded.
+touch -r "$chosen/tips.txt" "$work/installed-time"
+printf 'Older tip\r\n' >"$chosen/tips.txt"
+touch -r "$work/installed-time" "$chosen/tips.txt"
 install /CurrentUser
-[[ ! -e $chosen/tips-shipped.txt ]] || fail "tips the user left alone were not replaced"
+cmp -s "$chosen/tips.txt" "$stage/tips.txt" || fail "tips the user left alone were not replaced"
+[[ ! -e $chosen/tips-shipped.txt ]] || fail "tips the user left alone got new tips beside them"
 echo "reinstalls: changed tips kept with the new ones beside them, unchanged tips replaced"
 
 # 4. While the program runs, nothing is replaced or removed, and the exit code says so.
@@ -169,13 +173,18 @@ echo "with the program running: exit code 3 from both, nothing changed"
 ) &
 watcher=$!
 timeout 60 wine wineboot --end-session >/dev/null 2>&1 || true
+running() { # whether Zorvantile.exe runs in this test's prefix
+    local pid
+    for pid in $(pgrep -f 'Zorvantile\.exe'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
 for _ in $(seq 100); do
-    pgrep -f 'Zorvantile\.exe' >/dev/null || break
+    running || break
     sleep 0.1
 done
-if pgrep -f 'Zorvantile\.exe' >/dev/null; then
-    fail "the program is still running after the session ended"
-fi
+! running || fail "the program is still running after the session ended"
 kill $watcher
 [[ ! -e $work/box-seen ]] || fail "a message box opened as the session ended"
 wineserver --wait

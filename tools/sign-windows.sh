@@ -3,8 +3,8 @@
 #   sign-windows.sh <file.exe>
 # The certificate comes from the environment, never from the repository:
 #   ZORVANTILE_SIGN_PKCS12     the code-signing certificate and its key (.p12 or .pfx)
-#   ZORVANTILE_SIGN_PASSWORD   its password (handed to osslsigncode through a pipe, so
-#                              that it shows in no process list)
+#   ZORVANTILE_SIGN_PASSWORD   its password, if it has one (handed to osslsigncode
+#                              through a pipe, so that it shows in no process list)
 #   ZORVANTILE_SIGN_TIMESTAMP  an RFC 3161 time-stamping server's address; the
 #                              signature is time-stamped there, so that it stays valid
 #                              after the certificate expires (optional)
@@ -17,6 +17,8 @@ if [[ -n ${ZORVANTILE_SIGN_TIMESTAMP:-} ]]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-osslsigncode sign "${options[@]}" -readpass <(printf '%s' "${ZORVANTILE_SIGN_PASSWORD:-}") \
-    -in "$file" -out "$work/signed" >/dev/null
+if [[ -n ${ZORVANTILE_SIGN_PASSWORD:-} ]]; then
+    options+=(-readpass <(printf '%s' "$ZORVANTILE_SIGN_PASSWORD"))
+fi
+osslsigncode sign "${options[@]}" -in "$file" -out "$work/signed" >/dev/null
 mv -f "$work/signed" "$file"

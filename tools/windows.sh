@@ -84,6 +84,7 @@ makensis -V2 "${signing[@]}" -DSTAGE="$PWD/$stage" -DUNINSTALL_LIST="$PWD/$build
     $build/uninstaller.nsi
 makensis -V2 "${signing[@]}" -DSTAGE="$PWD/$stage" -DUNINSTALLER="$PWD/$build/Uninstall.exe" \
     -DOUT="$setup" $build/installer.nsi
+unset ZORVANTILE_SIGN_PASSWORD # nothing after this needs it
 echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 
 # The test suites that need no X server, under Wine, on Qt's offscreen platform, and the

@@ -63,3 +63,28 @@ LangString AdminText ${LANG_PORTUGUESEBR} \
     "O ${NAME} está instalado para todos os usuários deste computador: somente um administrador pode removê-lo."
 LangString AdminText ${LANG_SIMPCHINESE} \
     "${NAME} 是为此计算机的所有用户安装的：只有管理员才能将其删除。"
+
+LangString NotAllRemovedText ${LANG_ENGLISH} \
+    "Some files could not be removed; run the uninstaller again once nothing uses them."
+LangString NotAllRemovedText ${LANG_GERMAN} \
+    "Einige Dateien ließen sich nicht entfernen; starten Sie die Deinstallation erneut, sobald sie nicht mehr verwendet werden."
+LangString NotAllRemovedText ${LANG_FRENCH} \
+    "Certains fichiers n’ont pas pu être supprimés ; relancez la désinstallation quand ils ne seront plus utilisés."
+LangString NotAllRemovedText ${LANG_SPANISH} \
+    "No se han podido quitar algunos archivos; vuelva a ejecutar la desinstalación cuando no estén en uso."
+LangString NotAllRemovedText ${LANG_PORTUGUESEBR} \
+    "Alguns arquivos não puderam ser removidos; execute a desinstalação de novo quando não estiverem em uso."
+LangString NotAllRemovedText ${LANG_SIMPCHINESE} \
+    "有些文件无法删除；请在它们不再被使用后再次运行卸载程序。"
+LangString AllUsersText ${LANG_ENGLISH} \
+    "Only an administrator can install ${NAME} for all users of this computer."
+LangString AllUsersText ${LANG_GERMAN} \
+    "Nur ein Administrator kann ${NAME} für alle Benutzer dieses Computers installieren."
+LangString AllUsersText ${LANG_FRENCH} \
+    "Seul un administrateur peut installer ${NAME} pour tous les utilisateurs de cet ordinateur."
+LangString AllUsersText ${LANG_SPANISH} \
+    "Solo un administrador puede instalar ${NAME} para todos los usuarios de este equipo."
+LangString AllUsersText ${LANG_PORTUGUESEBR} \
+    "Somente um administrador pode instalar o ${NAME} para todos os usuários deste computador."
+LangString AllUsersText ${LANG_SIMPCHINESE} \
+    "只有管理员才能为此计算机的所有用户安装 ${NAME}。"
