@@ -18,7 +18,10 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [[ -n ${ZORVANTILE_SIGN_PASSWORD:-} ]]; then
-    options+=(-readpass <(printf '%s' "$ZORVANTILE_SIGN_PASSWORD"))
+    # The pipe stays open for this one command only.
+    osslsigncode sign "${options[@]}" -readpass <(printf '%s' "$ZORVANTILE_SIGN_PASSWORD") \
+        -in "$file" -out "$work/signed" >/dev/null
+else
+    osslsigncode sign "${options[@]}" -in "$file" -out "$work/signed" >/dev/null
 fi
-osslsigncode sign "${options[@]}" -in "$file" -out "$work/signed" >/dev/null
 mv -f "$work/signed" "$file"
