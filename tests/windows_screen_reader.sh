@@ -115,9 +115,6 @@ expect_one_notification() { # <what it is for>
 press() {
     xdotool windowactivate --sync "$window" key --clearmodifiers "$1"
 }
-click_operation_button() {
-    xdotool mousemove --window "$window" 48 199 click 1
-}
 # Checks that the answer said is the right one for the card read before the reveal.
 expect_answer() { # <tip line>
     local spaced
@@ -175,7 +172,7 @@ click_answer_button "$window"
 expect_one_notification "a deal by a click"
 card_on_screen
 [[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
-click_operation_button
+click_operation_button "$window"
 expect_one_notification "a toggle by a click"
 card_on_screen
 [[ $op == + && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"

@@ -70,6 +70,9 @@ wait_for_window() { # <seconds>
 click_answer_button() { # <window>
     xdotool mousemove --window "$1" 360 207 click 1
 }
+click_operation_button() { # <window>
+    xdotool mousemove --window "$1" 48 199 click 1
+}
 
 # A picture of a window ("root" for the whole screen) as the X server shows it; further
 # arguments go to ImageMagick's import, such as -crop.
