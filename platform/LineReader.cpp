@@ -187,6 +187,8 @@ bool LineReader::fill()
     readFailed = got < 0;
     ++readsThisTurn;
     bytesThisLine += std::max<qint64>(got, 0);
+    if (got == 0 && !device->atEnd())
+        outOfBudget = true; // the bytes are still on their way
     return got > 0;
 }
 

@@ -47,6 +47,10 @@ struct ReadBudget
 // up (a stalled network share, a disk that retries): it ends when the system lets it.
 // A turn that runs out before it has a line gives none; the next turns go on where it
 // stopped, gathering the line, or skipping the rest of an overlong one.
+//
+// A device that has no bytes yet but is not at its end (a download under way: it
+// answers atEnd() false) ends the turn in the same way; any other device that gives no
+// bytes is at the end of the text.
 class LineReader
 {
 public:

@@ -127,6 +127,34 @@ private:
     QByteArray bytes;
 };
 
+// A download: its bytes come when the test hands them over, and it is at its end only
+// once it is finished and everything has been read.
+class ArrivingDevice : public QIODevice
+{
+public:
+    ArrivingDevice() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    void arrive(const QByteArray &more) { waiting += more; }
+    void finish() { finished = true; }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return finished && waiting.isEmpty(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, waiting.size());
+        memcpy(data, waiting.constData(), size_t(n));
+        waiting.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray waiting;
+    bool finished = false;
+};
+
 } // namespace
 
 class TestLineReader : public QObject
@@ -146,6 +174,7 @@ private slots:
     void invalidBytePastTheCutLeavesTheLineUtf8();
     void nothingIsReadUntilAsked();
     void readErrorIsReported();
+    void downloadUnderWayIsNotTheEnd();
 };
 
 void TestLineReader::lines_data()
@@ -380,3 +409,34 @@ void TestLineReader::readErrorIsReported()
 
 QTEST_GUILESS_MAIN(TestLineReader)
 #include "tst_linereader.moc"
+
+void TestLineReader::downloadUnderWayIsNotTheEnd()
+{
+    auto arriving = std::make_unique<ArrivingDevice>();
+    ArrivingDevice *download = arriving.get();
+    LineReader reader(std::move(arriving), untimed());
+
+    // Nothing has come yet: no line, no end, no error.
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::nullopt);
+    QVERIFY(!reader.failed());
+
+    // A CR at the end of what came: the line is whole, and the LF that may follow is
+    // waited for rather than taken for the end.
+    download->arrive("one\r"_ba);
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::optional<QString>(u"one"_s));
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::nullopt);
+
+    // Half a line waits for the rest; the first half is not given as a line.
+    download->arrive("\ntw"_ba);
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::nullopt);
+    download->arrive("o"_ba);
+    download->finish();
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.readLine(), std::optional<QString>(u"two"_s));
+    QVERIFY(reader.atEnd());
+    QVERIFY(!reader.failed());
+}
