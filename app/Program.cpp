@@ -4,8 +4,10 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Display.h"
+#include "MessageBox.h"
 #include "ProductIdentity.h"
 #include "ProgramFolder.h"
+#include "Texts.h"
 #include "Translations.h"
 #include "UnitRandom.h"
 #include "mainForm.h"
@@ -25,6 +27,7 @@ int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &wh
 
     UnitRandom random;
     mainForm window({random, secondsSinceMidnight, programFolder()});
+    offerFarewell(farewellText());
     if (whenBuilt)
         whenBuilt(window);
     window.show();

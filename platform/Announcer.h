@@ -16,6 +16,8 @@ class QWidget;
 // - Windows (UI Automation): one notification raised by the window itself, so that the
 //   screen reader can place it by the window's handle; both texts in one, since a later
 //   notification of the same kind cuts off the one before.
+// - A browser (WebAssembly): Qt gives the canvas no accessibility, so the texts go into
+//   the page's live region, a paragraph each, which screen readers read when it changes.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,9 @@ public:
 private:
     QString said;
     QString saidAfter;
+#ifndef Q_OS_WASM
     QAccessible::Id id = 0; // the notification object, where there is one
+#endif
 };
 
 // Qt 6.4's AT-SPI bridge sends a changed name or description with the object itself

@@ -14,3 +14,5 @@ void showMessage(QWidget *parent, const QString &text)
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+void offerFarewell(const QString &) { }

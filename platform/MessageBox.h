@@ -8,3 +8,8 @@ class QWidget;
 // and the application's display name as its title. Returns once it is dismissed, or at
 // once, showing nothing, while the user's session is ending.
 void showMessage(QWidget *parent, const QString &text);
+
+// Where the program cannot say goodbye as it ends (in a browser, which closes a page
+// without asking it), the farewell is offered from the start instead, in the page. On
+// the desktop this does nothing: the window shows the farewell as it closes.
+void offerFarewell(const QString &text);

@@ -7,6 +7,9 @@
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WASM
+#include "WebPage.h"
+#endif
 
 namespace {
 
@@ -30,9 +33,12 @@ QByteArray executablePath()
 
 QString programFolder()
 {
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
     // Qt's own answer is decoded from these bytes, lossily where they are no valid text.
     return folderOfExecutable(executablePath());
+#elif defined(Q_OS_WASM)
+    // In a browser the program is its page, and its files are beside the page.
+    return pageFolder();
 #else
     // Windows names files in UTF-16, which QString holds unchanged.
     return QCoreApplication::applicationDirPath();

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// The folder that holds the running executable; empty when the platform cannot tell, or
-// when the folder's name does not survive the trip from the system's bytes to text and
-// back (on Linux, a name that is not valid UTF-8): that text would name some other
-// folder, or none, and nothing is to be read from there.
+// The folder that holds the running executable (in a browser, the page's folder address); empty
+// when the platform cannot tell, or when the folder's name does not survive the trip from the
+// system's bytes to text and back (on Linux, a name that is not valid UTF-8): that text would name
+// some other folder, or none, and nothing is to be read from there.
 QString programFolder();
 
 // The folder of an executable given by its path in the system's bytes, as text; empty

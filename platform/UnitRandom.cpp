@@ -1,11 +1,15 @@
 #include "UnitRandom.h"
 
-#include <bit>
+#include <cstring>
 
 void UnitRandom::seed(float seed)
 {
-    // Every bit of the seed counts, so seeds a fraction of a second apart differ.
-    engine.seed(std::bit_cast<std::uint32_t>(seed));
+    // Every bit of the seed counts, so seeds a fraction of a second apart differ. (Copied
+    // rather than std::bit_cast, which emscripten's C++ library does not have yet.)
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    engine.seed(bits);
 }
 
 float UnitRandom::next()

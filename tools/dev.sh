@@ -3,17 +3,21 @@
 #   tools/dev.sh run      install what is missing, build, start the program
 #   tools/dev.sh test     install what is missing, build, run every test with ctest, the
 #                         Windows tests under Wine among them when Qt for Windows has been
-#                         built; then the same tests under the sanitizers, with short fuzz
-#                         runs; last, every test that was skipped, with the reason
-#   tools/dev.sh quick    the ordinary build and its tests only, without Windows
+#                         built, and the page in Chromium when Qt for WebAssembly has;
+#                         then the same tests under the sanitizers, with short fuzz runs;
+#                         last, every test that was skipped, with the reason
+#   tools/dev.sh quick    the ordinary build and its tests only, without Windows and the web
 #   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
 #                         program, its zip and its installer, and test them under Wine
+#   tools/dev.sh web      build Qt for WebAssembly once (about 20 minutes), then the
+#                         program as a folder of static files for any web server,
+#                         build-web/site, and test it in headless Chromium
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
 mode=${1:-}
-if [[ ! $mode =~ ^(run|test|quick|windows)$ ]]; then
-    echo "usage: $0 run|test|quick|windows" >&2
+if [[ ! $mode =~ ^(run|test|quick|windows|web)$ ]]; then
+    echo "usage: $0 run|test|quick|windows|web" >&2
     exit 2
 fi
 cd "$(dirname "$0")/.."
@@ -74,7 +78,7 @@ run)
     exec build/zorvantile
     ;;
 quick)
-    run_tests dev --label-exclude windows
+    run_tests dev --label-exclude 'windows|web'
     list_skipped dev "Ordinary build"
     ;;
 test)
@@ -90,5 +94,8 @@ test)
     ;;
 windows)
     tools/windows.sh all
+    ;;
+web)
+    tools/web.sh all
     ;;
 esac

@@ -1,0 +1,110 @@
+#include "Display.h"
+
+#include "WebPage.h"
+
+#include <QBuffer>
+#include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <emscripten/val.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+// In a browser the display is the page's canvas, which is always there. What the
+// desktop takes from the system, the page lacks: fonts, and pictures as mouse pointers.
+
+namespace {
+
+// Qt sets its own pointer on the canvas's style.
+emscripten::val canvasStyle()
+{
+    return emscripten::val::global("document")
+        .call<emscripten::val>("getElementById", std::string("screen"))["style"];
+}
+
+// The picture at the screen's own resolution, so that it stays sharp; the hot spot in
+// the page's pixels.
+void setPagePointer(const QPixmap &picture, const QPoint &hotSpot)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const std::string css = "image-set(url(data:image/png;base64," + png.toBase64().toStdString()
+        + ") " + std::to_string(picture.devicePixelRatio()) + "x) " + std::to_string(hotSpot.x())
+        + " " + std::to_string(hotSpot.y()) + ", pointer";
+    canvasStyle().set("cursor", css);
+}
+
+void setPagePointerToDefault()
+{
+    canvasStyle().set("cursor", std::string("default"));
+}
+
+// A browser gives Qt no system fonts. The window's fonts are Arial's, whose metrics
+// Liberation Sans has; the faces that the window uses are built in.
+void useBuiltInFonts()
+{
+    for (const QString &face : {u"Regular"_s, u"Bold"_s, u"BoldItalic"_s})
+        QFontDatabase::addApplicationFont(u":/fonts/LiberationSans-%1.ttf"_s.arg(face));
+    QFont::insertSubstitution(u"Arial"_s, u"Liberation Sans"_s);
+    QApplication::setFont(QFont(u"Liberation Sans"_s, 9));
+}
+
+// Qt's canvas knows only the browser's named pointers and shows a picture pointer as the
+// default one. Once Qt has set its pointer on entering or leaving a widget, the page's
+// pointer is set to the picture of the widget under the mouse, where it has one.
+class PicturePointers : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            && watched->isWidgetType()) {
+            if (event->type() == QEvent::Enter)
+                entered = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, this, &PicturePointers::follow);
+        }
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        QWidget *under = entered;
+        while (under && !under->underMouse())
+            under = under->parentWidget();
+        // The pointer a widget shows is its own or else its nearest parent's.
+        while (under && !under->testAttribute(Qt::WA_SetCursor))
+            under = under->parentWidget();
+        if (under && under->cursor().shape() == Qt::BitmapCursor) {
+            shown = true;
+            setPagePointer(under->cursor().pixmap(), under->cursor().hotSpot());
+        } else if (shown) {
+            shown = false;
+            setPagePointerToDefault();
+        }
+    }
+
+    QPointer<QWidget> entered;
+    bool shown = false;
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
+{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    useBuiltInFonts();
+    application->installEventFilter(new PicturePointers(application.get()));
+    return application;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The page that the program runs in, in a browser (web/index.html): what the program
+// shows or says through it besides its canvas.
+
+// The page's folder address, without the slash at its end.
+QString pageFolder();
+
+// Puts the texts, each a paragraph, into the page's live region, which screen readers
+// read out when it changes.
+void sayInPage(const QString &text, const QString &moreText);
+
+// Shows the farewell in the page, with the web address that it names as a link.
+void showFarewellInPage(const QString &text);

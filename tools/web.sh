@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The program for the browser: built with Debian's emscripten against Qt for WebAssembly
+# built from Debian's own Qt source (tools/web-qt.sh), into one folder of static files
+# that any web server serves, build-web/site; tested in Debian's Chromium, headless.
+#   tools/web.sh test  build and test in Chromium if Qt for WebAssembly is built, else say
+#                      why in one line and exit 77 (skipped); the ctest test web of the
+#                      ordinary build runs this
+#   tools/web.sh all   install what is missing and build Qt for WebAssembly first
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+source tools/web-env.sh
+
+mode=${1:-}
+packages=(emscripten ninja-build dpkg-dev `# Qt for WebAssembly and the program`
+          fonts-liberation2 `# the window's fonts, built into the program`
+          chromium python3 tesseract-ocr tesseract-ocr-eng `# the test in a real browser`)
+qt=$(tools/web-qt.sh --where)
+if [[ $mode == all ]]; then
+    require_packages --no-recommends "${packages[@]}"
+    tools/web-qt.sh >/dev/null
+elif [[ ! -f $qt/.complete ]]; then
+    echo "SKIP: the program in the browser and its test in Chromium: Qt for WebAssembly is" \
+        "not built; tools/dev.sh web builds it once (about 20 minutes on two cores)."
+    exit 77
+else
+    require_packages --no-recommends "${packages[@]}"
+fi
+web_environment
+
+# The pictures are made at build time by a tool of the ordinary build.
+make_pictures=$PWD/build/resources/zorvantile_make_pictures
+if [[ ! -x $make_pictures ]]; then
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev --target zorvantile_make_pictures
+fi
+
+build=build-web
+site=$PWD/$build/site
+start=$(date +%s)
+"$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DZORVANTILE_MAKE_PICTURES="$make_pictures" -DZORVANTILE_WERROR="${CI:+ON}" >/dev/null
+cmake --build $build --parallel "$(nproc)"
+echo "Program for the browser built in $(($(date +%s) - start)) s"
+rm -rf "$site"
+cmake --install $build --prefix "$site" >/dev/null
+
+# What a learner's browser downloads to start: the page, Qt's loader, the program.
+download=(index.html qtloader.js zorvantile.js zorvantile.wasm)
+plain=$(cd "$site" && cat "${download[@]}" | wc -c)
+gzipped=$(cd "$site" && for file in "${download[@]}"; do gzip -9c "$file"; done | wc -c)
+echo "Made $site: the page downloads $plain bytes, $gzipped gzipped"
+
+if [[ $mode == test || $mode == all ]]; then
+    figures=$build/figures.json
+    /usr/bin/python3 tests/web_page.py "$site" "$figures"
+    echo "Measured in headless Chromium on 127.0.0.1: $(cat "$figures")"
+fi
