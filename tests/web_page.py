@@ -2,14 +2,15 @@
 """The program's page in a real browser: Debian's Chromium, headless, driven over the
 DevTools protocol through a pipe, the page served from 127.0.0.1 only.
 
-    tests/web_page.py <site folder> [<figures file>]
+    tests/web_page.py <site folder> [<figures file> [<screenshot>]]
 
 Checks the window's size, place and sharpness, a click and the keyboard each revealing
 the right answer (read back from the page's live region, from Chromium's accessibility
-tree and from a screenshot), a deal and a toggle changing the card, the tips coming from
+tree and from a screenshot, compared with the answers drawn in the window's font), a deal and a toggle changing the card, the tips coming from
 the served file one per reveal, the hand pointer over the buttons, and the farewell in
 the page; then the same page without tips. Writes the measured figures (time from
-navigation to the first card, the page's memory) to the figures file when one is given.
+navigation to the first card, the page's memory) to the figures file when one is given,
+and a screenshot of the page after the first answer to the screenshot file.
 """
 
 import base64
@@ -92,31 +93,81 @@ def read_png(data):
     return width, height, rows
 
 
-def write_grey_png(path, rows):
-    width = len(rows[0])
-    raw = b''.join(b'\x00' + bytes(rows[y]) for y in range(len(rows)))
-
-    def chunk(kind, body):
-        return (struct.pack('>I', len(body)) + kind + body
-                + struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
-    with open(path, 'wb') as out:
-        out.write(b'\x89PNG\r\n\x1a\n'
-                  + chunk(b'IHDR', struct.pack('>IIBBBBB', width, len(rows), 8, 0, 0, 0, 0))
-                  + chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
-
-
-def read_text(rows, box, work):
-    """What the part of the screenshot shows, in hexadecimal digits, read by Tesseract."""
+def ink(rows, box):
+    """The dark pixels of a part of the screenshot, inside the button's edge and focus
+    frame, as a set of (x, y) from the top-left corner of their bounding box."""
     left, top, width, height = (v * RATIO for v in box)
-    margin = 6 * RATIO  # inside the button's edge and its focus mark
-    part = [[sum(rows[y][x]) // 3 for x in range(left + margin, left + width - margin)]
-            for y in range(top + margin, top + height - margin)]
-    path = os.path.join(work, 'part.png')
-    write_grey_png(path, part)
-    result = subprocess.run(['tesseract', path, '-', '--psm', '7', '-c',
-                             'tessedit_char_whitelist=0123456789ABCDEF'],
-                            capture_output=True, text=True, check=True)
-    return result.stdout.strip()
+    margin = 6 * RATIO
+    dark = {(x, y) for y in range(top + margin, top + height - margin)
+            for x in range(left + margin, left + width - margin) if sum(rows[y][x]) < 3 * 128}
+    return normalised(dark)
+
+
+def normalised(dark):
+    if not dark:
+        return frozenset()
+    x0 = min(x for x, _ in dark)
+    y0 = min(y for _, y in dark)
+    return frozenset((x - x0, y - y0) for x, y in dark)
+
+
+# Each text drawn by the browser in the window's font, Arial's metrics from Liberation Sans
+# Bold at 72 points, at the page's pixel ratio: the dark pixels of each within their
+# bounding box, as row strings.
+DRAW_TEXTS = '''
+(texts => texts.map(text => {
+  const width = 600, height = 300;
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, width, height);
+  context.fillStyle = '#000';
+  context.font = 'bold %dpx "Liberation Sans"';
+  context.fillText(text, 20, 250);
+  const pixels = context.getImageData(0, 0, width, height).data;
+  const dark = (x, y) => pixels[4 * (width * y + x)] < 128;
+  let top = height, bottom = -1, left = width, right = -1;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x)
+      if (dark(x, y)) {
+        top = Math.min(top, y); bottom = Math.max(bottom, y);
+        left = Math.min(left, x); right = Math.max(right, x);
+      }
+  const rows = [];
+  for (let y = top; y <= bottom; ++y) {
+    let row = '';
+    for (let x = left; x <= right; ++x)
+      row += dark(x, y) ? '1' : '0';
+    rows.push(row);
+  }
+  return rows;
+}))(%s)
+'''
+
+
+def read_answer(page, rows, expected):
+    """Which text the answer button shows: the expected one or a text that differs from it
+    in one digit, whichever is drawn most alike; nothing when the button is empty."""
+    shown = ink(rows, RESULT)
+    if not shown:
+        return ''
+    digits = '0123456789ABCDEF'
+    candidates = [expected] + [expected[:i] + d + expected[i + 1:]
+                               for i in range(len(expected)) for d in digits if d != expected[i]]
+    drawn = page.browser.evaluate(DRAW_TEXTS % (96 * RATIO, json.dumps(candidates)))
+
+    def distance(rows_drawn):
+        dark = frozenset((x, y) for y, row in enumerate(rows_drawn)
+                         for x, c in enumerate(row) if c == '1')
+        return len(dark ^ shown) / len(dark | shown)
+    scores = sorted((distance(d), c) for d, c in zip(drawn, candidates))
+    best_distance, best = scores[0]
+    # Two renderers draw one font a pixel apart here and there, no more.
+    check(best_distance < 0.25, 'the answer button shows none of %r (%.2f)'
+          % (candidates, best_distance))
+    return best
 
 
 # --- the browser -------------------------------------------------------------------------
@@ -219,9 +270,8 @@ document.addEventListener('DOMContentLoaded', function () {
 
 
 class Page:
-    def __init__(self, browser, url, work):
+    def __init__(self, browser, url):
         self.browser = browser
-        self.work = work
         targets = browser.call('Target.getTargets')['targetInfos']
         target = next(t['targetId'] for t in targets if t['type'] == 'page')
         browser.session = browser.call('Target.attachToTarget', targetId=target,
@@ -281,10 +331,14 @@ class Page:
                 event['text'] = text
             self.browser.call('Input.dispatchKeyEvent', **event)
 
-    def screenshot(self):
+    def capture(self, width=WIDTH, height=HEIGHT):
+        """A PNG of the page from the window's top-left corner."""
         shot = self.browser.call('Page.captureScreenshot', format='png', clip={
-            'x': self.left, 'y': self.top, 'width': WIDTH, 'height': HEIGHT, 'scale': 1})
-        return read_png(base64.b64decode(shot['data']))
+            'x': self.left, 'y': self.top, 'width': width, 'height': height, 'scale': 1})
+        return base64.b64decode(shot['data'])
+
+    def screenshot(self):
+        return read_png(self.capture())
 
 
 # --- what the page says ------------------------------------------------------------------
@@ -318,7 +372,7 @@ def check_answer(page, speech, card, tip, how):
     check(page.heard() == speech, '%s: the accessibility tree holds %r, the page %r'
           % (how, page.heard(), speech))
     width, height, rows = page.screenshot()
-    shown = read_text(rows, RESULT, page.work)
+    shown = read_answer(page, rows, '%X' % value)
     check(shown == '%X' % value, '%s: the answer button shows %r, not %X'
           % (how, shown, value))
     print('%s: %s %s %s = %X, heard and seen; tip %r' % (how, a, operation, b, value, tip))
@@ -327,6 +381,7 @@ def check_answer(page, speech, card, tip, how):
 def main():
     site = os.path.abspath(sys.argv[1])
     figures = sys.argv[2] if len(sys.argv) > 2 else None
+    picture = sys.argv[3] if len(sys.argv) > 3 else None
     work = tempfile.mkdtemp(prefix='zorvantile-web-')
     # The page as served, with tips of the test's own: two lines, a byte-order mark and a
     # character beyond ASCII, ending in CR LF.
@@ -350,11 +405,11 @@ def main():
 
     browser = Browser(os.path.join(work, 'profile'))
     try:
-        page = Page(browser, origin, work)
-        measured = run_checks(page, browser, asked)
+        page = Page(browser, origin)
+        measured = run_checks(page, browser, asked, picture)
         # No tips beside the page: no error, and the thank-you text stays.
         os.remove(os.path.join(served, 'tips.txt'))
-        page = Page(browser, origin, work)
+        page = Page(browser, origin)
         card = card_of(page.speech)
         page.click(RESULT)
         check_answer(page, page.next_speech('the answer without tips'), card, None,
@@ -369,7 +424,7 @@ def main():
     print('PASS')
 
 
-def run_checks(page, browser, asked):
+def run_checks(page, browser, asked, picture):
     evaluate = browser.evaluate
     first_card = evaluate('window.firstCardAt')
 
@@ -413,11 +468,13 @@ def run_checks(page, browser, asked):
     page.click(RESULT)
     check_answer(page, page.next_speech('the answer after a click'), card, 'Tip: ' + TIPS[0],
                  'click')
+    if picture:
+        with open(picture, 'wb') as out:
+            out.write(page.capture(WIDTH, HEIGHT + 90))  # with the farewell under the window
     page.key('Space')
     dealt = card_of(page.next_speech('a card dealt by Space'))
     check(dealt[1] == 'plus', 'a deal changed the operation')
-    check(read_text(page.screenshot()[2], RESULT, page.work) == '',
-          'the answer stays on the button after a deal')
+    check(not ink(page.screenshot()[2], RESULT), 'the answer stays on the button after a deal')
     page.key('Enter')
     check_answer(page, page.next_speech('the answer after Return'), dealt, 'Tip: ' + TIPS[1],
                  'Return')

@@ -14,7 +14,7 @@ source tools/web-env.sh
 mode=${1:-}
 packages=(emscripten ninja-build dpkg-dev `# Qt for WebAssembly and the program`
           fonts-liberation2 `# the window's fonts, built into the program`
-          chromium python3 tesseract-ocr tesseract-ocr-eng `# the test in a real browser`)
+          chromium python3 `# the test in a real browser`)
 qt=$(tools/web-qt.sh --where)
 if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"
@@ -53,6 +53,6 @@ echo "Made $site: the page downloads $plain bytes, $gzipped gzipped"
 
 if [[ $mode == test || $mode == all ]]; then
     figures=$build/figures.json
-    /usr/bin/python3 tests/web_page.py "$site" "$figures"
+    /usr/bin/python3 tests/web_page.py "$site" "$figures" $build/screenshot.png
     echo "Measured in headless Chromium on 127.0.0.1: $(cat "$figures")"
 fi
