@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +18,8 @@
 using namespace Qt::StringLiterals;
 
 // In a browser the display is the page's canvas, which is always there. What the
-// desktop takes from the system, the page lacks: fonts, and pictures as mouse pointers.
+// desktop takes from the system, the page lacks: fonts, pictures as mouse pointers, and
+// a way out of the window for the keyboard.
 
 namespace {
 
@@ -99,6 +101,60 @@ private:
     bool shown = false;
 };
 
+// Tab past the window's last control, or Shift+Tab before its first, is left to the
+// browser, which moves on to the page's links: a window that kept every Tab for itself
+// would hold a keyboard user in it. (An event left unaccepted goes back to the page.)
+class TabOutOfTheWindow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        // A key goes to the focused control first, then up to its parents, each of which
+        // would move the focus on Tab: once let go, it is kept from all of them. (The
+        // next key may come in the same place in memory; the focused control sees it
+        // first, and forgets this one.)
+        if (watched != QApplication::focusWidget()) {
+            if (event != letGo)
+                return false;
+            event->ignore();
+            return true;
+        }
+        letGo = nullptr;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool shift = key->modifiers() & Qt::ShiftModifier;
+        const bool forward = key->key() == Qt::Key_Tab && !shift;
+        const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
+        if (!forward && !back)
+            return false;
+        const QList<QWidget *> chain = tabChain(static_cast<QWidget *>(watched)->window());
+        if (chain.isEmpty() || watched != (forward ? chain.last() : chain.first()))
+            return false;
+        letGo = event;
+        event->ignore();
+        return true;
+    }
+
+private:
+    static QList<QWidget *> tabChain(QWidget *window)
+    {
+        QList<QWidget *> chain;
+        for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+             widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()
+                && widget->isEnabled())
+                chain << widget;
+        }
+        return chain;
+    }
+
+    const QEvent *letGo = nullptr;
+};
+
 } // namespace
 
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
@@ -106,5 +162,6 @@ std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
     auto application = std::make_unique<QApplication>(argc, argv);
     useBuiltInFonts();
     application->installEventFilter(new PicturePointers(application.get()));
+    application->installEventFilter(new TabOutOfTheWindow(application.get()));
     return application;
 }

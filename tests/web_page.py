@@ -428,6 +428,20 @@ def run_checks(page, browser, asked, picture):
     evaluate = browser.evaluate
     first_card = evaluate('window.firstCardAt')
 
+    # The page's memory once it shows the first card, before the test draws anything in it:
+    # the renderer that shows it, and the program's own memory in it.
+    browser.call('Performance.enable')
+    metrics = {m['name']: m['value']
+               for m in browser.call('Performance.getMetrics')['metrics']}
+    processes = browser.call('SystemInfo.getProcessInfo')['processInfo']
+    renderer_kb = 0
+    for process in processes:
+        if process['type'] == 'renderer':
+            with open('/proc/%d/status' % process['id']) as status:
+                rss = int(re.search(r'VmRSS:\s+(\d+)', status.read()).group(1))
+            renderer_kb = max(renderer_kb, rss)
+    wasm = evaluate('loader.module().HEAP8.length')
+
     # The window: its own size, centred in the page, drawn at the screen's resolution.
     rect = evaluate("(r => [r.left, r.top, r.width, r.height])"
                     "(document.getElementById('screen').getBoundingClientRect())")
@@ -493,6 +507,18 @@ def run_checks(page, browser, asked, picture):
     check_answer(page, page.next_speech('the answer after the tips began again'), again,
                  'Tip: ' + TIPS[0], 'click, the tips from the top')
     check(len({card, dealt, toggled, again}) > 1, 'four deals gave one card')
+
+    # Tab past the answer button leaves the window for the page's links, and Shift+Tab
+    # comes back to the answer button.
+    page.key('Tab')
+    check(evaluate("document.activeElement.closest('#farewell') !== null"),
+          'Tab past the last button did not leave the window: the focus is on %s'
+          % evaluate('document.activeElement.outerHTML.slice(0, 60)'))
+    page.key('Tab', shift=True)
+    check(evaluate('document.activeElement.id') == 'screen', 'Shift+Tab did not come back')
+    page.key('Space')
+    card_of(page.next_speech('a card dealt by Space after coming back'))
+    print('keyboard: Tab leaves the window after the answer button, Shift+Tab comes back')
     check(asked.count('/tips.txt') >= 2, 'the tips were not asked for again: %r' % asked)
 
     farewell = evaluate("document.getElementById('farewell').textContent")
@@ -500,18 +526,6 @@ def run_checks(page, browser, asked, picture):
     check(farewell.startswith('Hopefully you found this program to be useful.')
           and link.rstrip('/') in farewell, 'the farewell in the page: %r' % farewell)
 
-    # The page's memory: the renderer that shows it, and the program's own memory in it.
-    browser.call('Performance.enable')
-    metrics = {m['name']: m['value']
-               for m in browser.call('Performance.getMetrics')['metrics']}
-    processes = browser.call('SystemInfo.getProcessInfo')['processInfo']
-    renderer_kb = 0
-    for process in processes:
-        if process['type'] == 'renderer':
-            with open('/proc/%d/status' % process['id']) as status:
-                rss = int(re.search(r'VmRSS:\s+(\d+)', status.read()).group(1))
-            renderer_kb = max(renderer_kb, rss)
-    wasm = evaluate('loader.module().HEAP8.length')
     return {'first_card_ms': round(first_card), 'renderer_rss_kb': renderer_kb,
             'wasm_memory_bytes': wasm, 'js_heap_bytes': int(metrics['JSHeapUsedSize'])}
 
