@@ -3,17 +3,20 @@
 #   tools/dev.sh run      install what is missing, build, start the program
 #   tools/dev.sh test     install what is missing, build, run every test with ctest, the
 #                         Windows tests under Wine among them when Qt for Windows has been
-#                         built; then the same tests under the sanitizers, with short fuzz
-#                         runs; last, every test that was skipped, with the reason
-#   tools/dev.sh quick    the ordinary build and its tests only, without Windows
+#                         built, and the arm64 package's under QEMU when its Debian roots
+#                         have been made; then the same tests under the sanitizers, with
+#                         short fuzz runs; last, every test that was skipped, with the reason
+#   tools/dev.sh quick    the ordinary build and its tests only, without Windows and arm64
 #   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
 #                         program, its zip and its installer, and test them under Wine
+#   tools/dev.sh pi       make the arm64 Debian roots once (about 6 minutes), then the
+#                         arm64 package for the Raspberry Pi, tested under QEMU
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
 mode=${1:-}
-if [[ ! $mode =~ ^(run|test|quick|windows)$ ]]; then
-    echo "usage: $0 run|test|quick|windows" >&2
+if [[ ! $mode =~ ^(run|test|quick|windows|pi)$ ]]; then
+    echo "usage: $0 run|test|quick|windows|pi" >&2
     exit 2
 fi
 cd "$(dirname "$0")/.."
@@ -74,12 +77,13 @@ run)
     exec build/zorvantile
     ;;
 quick)
-    run_tests dev --label-exclude windows
+    run_tests dev --label-exclude 'windows|pi'
     list_skipped dev "Ordinary build"
     ;;
 test)
     # The Windows program too, cross-built and run under Wine: the ctest test windows,
-    # skipped with its reason where Qt for Windows has not been built.
+    # skipped with its reason where Qt for Windows has not been built; and the arm64
+    # package under QEMU, the ctest test pi, skipped where its roots are not made.
     run_tests dev
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built
     # with clang, which also builds the fuzz targets and gives each a short run.
@@ -90,5 +94,8 @@ test)
     ;;
 windows)
     tools/windows.sh all
+    ;;
+pi)
+    tools/pi.sh all
     ;;
 esac
