@@ -77,7 +77,7 @@ run)
     exec build/zorvantile
     ;;
 quick)
-    run_tests dev --label-exclude 'windows|pi'
+    run_tests dev --label-exclude '^(windows|pi)$'
     list_skipped dev "Ordinary build"
     ;;
 test)
