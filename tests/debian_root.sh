@@ -97,7 +97,7 @@ install_start_purge() { # <root> <deb> <work folder>
             cp "$XAUTHORITY" "$root/tmp/xauthority"
             XAUTHORITY=/tmp/xauthority chroot "$root" /usr/bin/zorvantile >"$work/program.log" 2>&1 &
             started=${EPOCHREALTIME/./}
-            window=$(wait_for_window 120)
+            window=$(wait_for_window 120) || { cat "$work/program.log" >&2; exit 1; }
             echo "window shown after $(seconds_since "$started") s"
             sleep 1
             click_answer_button "$window"
