@@ -25,14 +25,12 @@ if [[ ! -x /usr/libexec/appstreamcli-compose ]] || ((EUID != 0)); then
     exit 77
 fi
 
+source "$here/debian_root.sh"
 work=$(mktemp -d)
-root=$work/root
 cleanup() {
-    for mount in tmp/.X11-unix dev/pts dev proc; do
-        mountpoint -q "$root/$mount" 2>/dev/null && umount -l "$root/$mount"
-    done
+    release_roots
     kill $(jobs -p) 2>/dev/null || true
-    rm -rf "$work"
+    rm -rf --one-file-system "$work" # never into a mount left behind
 }
 trap cleanup EXIT
 fail() {
@@ -43,9 +41,7 @@ fail() {
 # 1. Two builds, in two folders of different names, give the same package.
 build() {
     local folder=$work/$1/zorvantile-$version
-    mkdir -p "$folder"
-    (cd "$source_dir" && git ls-files --cached --others --exclude-standard | grep -v '^build' \
-        | tar -cf - -T -) | tar -xf - -C "$folder"
+    copy_sources "$source_dir" "$folder"
     (cd "$folder" && dpkg-buildpackage -us -uc -b >"$work/$1.log" 2>&1) \
         || { tail -30 "$work/$1.log"; fail "dpkg-buildpackage failed"; }
 }
@@ -96,53 +92,7 @@ done
 # 5. A clean Debian 12 root: install, start, purge.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvantile
 base=$cache/bookworm-minbase.tar
-if [[ ! -f $base ]]; then
-    mkdir -p "$cache"
-    debootstrap --variant=minbase bookworm "$work/base" http://deb.debian.org/debian \
-        >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log"; fail "debootstrap"; }
-    tar -C "$work/base" -cf "$base.part" . && mv "$base.part" "$base"
-    rm -rf "$work/base"
-fi
-mkdir "$root"
-tar -C "$root" -xf "$base"
-mount --bind /proc "$root/proc"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp "$deb" "$root/tmp/"
-before=$(chroot "$root" find / -xdev | sort)
-chroot "$root" apt-get -qq update
-DEBIAN_FRONTEND=noninteractive chroot "$root" apt-get -qq install -y --no-install-recommends \
-    "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 \
-    || { tail -20 "$work/install.log"; fail "the package did not install"; }
-printf 'Tip from etc\n' >"$root/etc/zorvantile/tips.txt" # as an administrator edits it
-
-(
-    # The program in the root, on an X server of the test's.
-    export -n XAUTHORITY
-    exec "$here/run_in_xvfb.sh" bash -c '
-        set -euo pipefail
-        root=$1 work=$2
-        source "$3"
-        mkdir -p "$root/tmp/.X11-unix"
-        mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-        cp "$XAUTHORITY" "$root/tmp/xauthority"
-        XAUTHORITY=/tmp/xauthority chroot "$root" /usr/bin/zorvantile >"$work/program.log" 2>&1 &
-        window=$(wait_for_window 60)
-        sleep 1
-        click_answer_button "$window"
-        sleep 1
-        screenshot "$window" "$work/tip.png" -crop 457x20+8+8 +repage -resize 300%
-        tesseract "$work/tip.png" - --psm 7 2>/dev/null >"$work/tip.txt"
-        kill %1
-        umount -l "$root/tmp/.X11-unix"
-    ' bash "$root" "$work" "$here/x_session.sh"
-)
-grep -q "Tip from etc" "$work/tip.txt" || fail "the tip shown was: $(cat "$work/tip.txt")"
-echo "installed in a clean root: the window opened and its tip came from /etc"
-
-chroot "$root" dpkg --purge zorvantile >/dev/null
-after=$(chroot "$root" find / -xdev | sort)
-left=$(comm -13 <(echo "$before") <(echo "$after") | grep -E 'zorvantile' || true)
-[[ -z $left ]] || fail "purging left: $left"
-echo "PASS: purged without a trace"
+[[ -f $base ]] || debootstrap_tar amd64 "$base" "$work"
+unpack_root "$base" "$work/root"
+install_start_purge "$work/root" "$deb" "$work"
+echo "PASS: installed in a clean root, started, and purged without a trace"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints one table: start-up against a bare Qt window, reveal
-# cost as the tips file grows, and AnyNumBase per operation. Timing figures only; the
-# tests never assert on time.
+# cost as the tips file grows, and AnyNumBase per operation; with the arm64 roots of
+# tools/pi.sh, start-up and a reveal on arm64 under QEMU beside them. Timing figures
+# only; the tests never assert on time.
 #   tools/bench.sh [--fuzz-minutes N]   also run each fuzz target for N minutes
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +59,39 @@ done
 echo "AnyNumBase ..." >&2
 "$bench/bench_numbers" --benchmark_format=json --benchmark_min_time=0.2 \
     >"$work/numbers.json" 2>/dev/null
+
+# Start-up and a reveal built for arm64 and run in an arm64 root under QEMU: an emulated
+# figure, to set beside the amd64 one, and no Raspberry Pi's. Fewer runs, each being
+# slower; the chroot that starts each adds a millisecond or so.
+read -r cross_root suites_root _ < <(tools/pi.sh --where)
+if ((EUID == 0)) && [[ -f $cross_root && -f $suites_root ]] \
+    && command -v qemu-aarch64-static >/dev/null; then
+    echo "arm64 under QEMU ..." >&2
+    source tests/debian_root.sh
+    trap 'release_roots; rm -rf --one-file-system "$work"' EXIT
+    fail() {
+        echo "FAIL: $*" >&2
+        exit 1
+    }
+    enable_arm64_emulation
+    cross=$work/cross arm64=$work/arm64
+    unpack_root "$cross_root" "$cross"
+    copy_sources . "$cross/build/src"
+    chroot "$cross" cmake -S /build/src -B /build/bench -DCMAKE_BUILD_TYPE=Release \
+        -DZORVANTILE_BENCH=ON -DCMAKE_TOOLCHAIN_FILE=/build/src/cmake/aarch64-linux-gnu.cmake \
+        >/dev/null
+    chroot "$cross" cmake --build /build/bench --parallel "$(nproc)" \
+        --target bench_launch bench_bare bench_reveal >/dev/null
+    unpack_root "$suites_root" "$arm64"
+    mkdir "$arm64/build"
+    mount --bind "$cross/build" "$arm64/build"
+    cp -r "$work/three" "$arm64/tmp/three"
+    QT_QPA_PLATFORM=offscreen hyperfine -N --warmup 3 --runs 20 \
+        --export-json "$work/startup-arm64.json" "chroot $arm64 /build/bench/bench/bench_launch" \
+        "chroot $arm64 /build/bench/bench/bench_bare" >/dev/null 2>&1
+    chroot "$arm64" /build/bench/bench/bench_reveal /tmp/three 1000 2>/dev/null \
+        >"$work/reveal-three-arm64"
+fi
 
 python3 tools/bench_report.py "$work" "$peak_launch" "$peak_bare"
 

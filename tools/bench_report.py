@@ -27,6 +27,24 @@ for case, (reveal, deal, rss) in rows.items():
     print(f"| {names[case]} | {reveal:.1f} µs | {reveal / base[0]:.2f} | {deal:.1f} µs "
           f"| {deal / base[1]:.2f} | {rss} KiB | {rss / base[2]:.2f} |")
 print()
+try:
+    arm64 = json.load(open(f"{work}/startup-arm64.json"))["results"]
+    reveal, deal, _ = (float(f) for f in open(f"{work}/reveal-three-arm64").read().split())
+except FileNotFoundError:
+    print("(arm64 under QEMU: not measured; tools/dev.sh pi makes its roots)")
+else:
+    amd64 = json.load(open(f"{work}/startup-offscreen.json"))["results"]
+    print("| amd64 and arm64 under QEMU, offscreen (emulated: no Raspberry Pi's figure) "
+          "| amd64 | arm64, emulated | ratio |")
+    print("|---|---|---|---|")
+    for name, native, emulated in (("start-up, Zorvantile", amd64[0], arm64[0]),
+                                   ("start-up, bare Qt window", amd64[1], arm64[1])):
+        print(f"| {name} (mean of 60 and of 20) | {native['mean'] * 1000:.1f} ms "
+              f"| {emulated['mean'] * 1000:.1f} ms | {emulated['mean'] / native['mean']:.1f} |")
+    for name, native, emulated in (("reveal, 3-line tips (10,000 and 1,000)", base[0], reveal),
+                                   ("deal, 3-line tips (10,000 and 1,000)", base[1], deal)):
+        print(f"| {name} | {native:.1f} µs | {emulated:.1f} µs | {emulated / native:.1f} |")
+print()
 print("| AnyNumBase | time per operation |")
 print("|---|---|")
 for b in json.load(open(f"{work}/numbers.json"))["benchmarks"]:

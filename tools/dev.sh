@@ -3,21 +3,25 @@
 #   tools/dev.sh run      install what is missing, build, start the program
 #   tools/dev.sh test     install what is missing, build, run every test with ctest, the
 #                         Windows tests under Wine among them when Qt for Windows has been
-#                         built, and the page in Chromium when Qt for WebAssembly has;
-#                         then the same tests under the sanitizers, with short fuzz runs;
-#                         last, every test that was skipped, with the reason
-#   tools/dev.sh quick    the ordinary build and its tests only, without Windows and the web
+#                         built, the page in Chromium when Qt for WebAssembly has, and
+#                         the arm64 package's under QEMU when its Debian roots have been
+#                         made; then the same tests under the sanitizers, with short fuzz
+#                         runs; last, every test that was skipped, with the reason
+#   tools/dev.sh quick    the ordinary build and its tests only, without Windows, the web
+#                         and arm64
 #   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
 #                         program, its zip and its installer, and test them under Wine
 #   tools/dev.sh web      build Qt for WebAssembly once (about 20 minutes), then the
 #                         program as a folder of static files for any web server,
 #                         build-web/site, and test it in headless Chromium
+#   tools/dev.sh pi       make the arm64 Debian roots once (about 6 minutes), then the
+#                         arm64 package for the Raspberry Pi, tested under QEMU
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
 mode=${1:-}
-if [[ ! $mode =~ ^(run|test|quick|windows|web)$ ]]; then
-    echo "usage: $0 run|test|quick|windows|web" >&2
+if [[ ! $mode =~ ^(run|test|quick|windows|web|pi)$ ]]; then
+    echo "usage: $0 run|test|quick|windows|web|pi" >&2
     exit 2
 fi
 cd "$(dirname "$0")/.."
@@ -78,12 +82,15 @@ run)
     exec build/zorvantile
     ;;
 quick)
-    run_tests dev --label-exclude 'windows|web'
+    run_tests dev --label-exclude '^(windows|web|pi)$'
     list_skipped dev "Ordinary build"
     ;;
 test)
     # The Windows program too, cross-built and run under Wine: the ctest test windows,
-    # skipped with its reason where Qt for Windows has not been built.
+    # skipped with its reason where Qt for Windows has not been built; the page in
+    # Chromium, the ctest test web, skipped where Qt for WebAssembly has not been built;
+    # and the arm64 package under QEMU, the ctest test pi, skipped where its roots are
+    # not made.
     run_tests dev
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built
     # with clang, which also builds the fuzz targets and gives each a short run.
@@ -97,5 +104,8 @@ windows)
     ;;
 web)
     tools/web.sh all
+    ;;
+pi)
+    tools/pi.sh all
     ;;
 esac
