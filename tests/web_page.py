@@ -397,6 +397,7 @@ def main():
     asked = []
     tips_answer = {'kind': 'file'}
     released = threading.Event()
+    held = []  # the requests for the tips kept waiting
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
@@ -407,6 +408,7 @@ def main():
                 self.send_response(204)
                 self.end_headers()
             elif self.path == '/tips.txt' and tips_answer['kind'] == 'no answer':
+                held.append(self.path)
                 released.wait()  # the server never answers while the page is open
             else:
                 super().do_GET()
@@ -435,6 +437,7 @@ def main():
             page.click(RESULT)
             check_answer(page, page.next_speech('the answer, tips with ' + kind), card, None,
                          'tips with ' + kind)
+        check(held, 'the page started without asking for the tips')
     finally:
         released.set()
         browser.close()
