@@ -8,7 +8,8 @@ Checks the window's size, place and sharpness, a click and the keyboard each rev
 the right answer (read back from the page's live region, from Chromium's accessibility
 tree and from a screenshot, compared with the answers drawn in the window's font), a deal and a toggle changing the card, the tips coming from
 the served file one per reveal, the hand pointer over the buttons, and the farewell in
-the page; then the same page without tips. Writes the measured figures (time from
+the page; then the same page without tips, and with a server that answers for the tips
+with no content or not at all. Writes the measured figures (time from
 navigation to the first card, the page's memory) to the figures file when one is given,
 and a screenshot of the page after the first answer to the screenshot file.
 """
@@ -394,10 +395,23 @@ def main():
         tips.write(b'\xef\xbb\xbf' + '\r\n'.join(TIPS).encode() + b'\r\n')
 
     asked = []
+    tips_answer = {'kind': 'file'}
+    released = threading.Event()
+    held = []  # the requests for the tips kept waiting
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             asked.append(self.path)
+
+        def do_GET(self):
+            if self.path == '/tips.txt' and tips_answer['kind'] == 'no content':
+                self.send_response(204)
+                self.end_headers()
+            elif self.path == '/tips.txt' and tips_answer['kind'] == 'no answer':
+                held.append(self.path)
+                released.wait()  # the server never answers while the page is open
+            else:
+                super().do_GET()
     server = http.server.ThreadingHTTPServer(
         ('127.0.0.1', 0), functools.partial(Handler, directory=served))
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -414,7 +428,18 @@ def main():
         page.click(RESULT)
         check_answer(page, page.next_speech('the answer without tips'), card, None,
                      'without tips')
+        # A server that answers for the tips with no content, or never answers: the
+        # program starts all the same, and shows no tip.
+        for kind in ('no content', 'no answer'):
+            tips_answer['kind'] = kind
+            page = Page(browser, origin)
+            card = card_of(page.speech)
+            page.click(RESULT)
+            check_answer(page, page.next_speech('the answer, tips with ' + kind), card, None,
+                         'tips with ' + kind)
+        check(held, 'the page started without asking for the tips')
     finally:
+        released.set()
         browser.close()
         server.shutdown()
         subprocess.run(['rm', '-rf', work])

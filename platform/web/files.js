@@ -44,14 +44,11 @@ Module['pageFiles'] = (function () {
       // A folder answers with its listing, at an address that ends in a slash.
       const isFile = response.ok && !new URL(response.url).pathname.endsWith('/');
       answers.set(url, isFile);
-      if (!isFile) {
-        download.done = true;
+      // An answer with no body at all (204 No Content) is an empty file.
+      if (!isFile || download.done || !response.body) {
+        download.done = true; // also when closed before the server answered
         if (response.body)
           response.body.cancel().catch(function () {});
-        return;
-      }
-      if (download.done) { // closed before the server answered
-        response.body.cancel().catch(function () {});
         return;
       }
       download.reader = response.body.getReader();
@@ -126,9 +123,18 @@ Module['pageFiles'] = (function () {
 
 // The tips are asked for while the program loads, and the program starts once the
 // server has answered, so that the window knows from the start whether there are tips.
+// A server that keeps the answer back does not keep the program from starting: after a
+// few seconds it starts without tips, and takes them up at a reveal if the answer comes.
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  const longestWait = 5000; // milliseconds
+  let waiting = true;
+  function start() {
+    if (waiting) {
+      waiting = false;
+      removeRunDependency('tips.txt');
+    }
+  }
   addRunDependency('tips.txt');
-  Module['pageFiles'].prefetch('tips.txt').then(function () {
-    removeRunDependency('tips.txt');
-  });
+  Module['pageFiles'].prefetch('tips.txt').then(start, start);
+  setTimeout(start, longestWait);
 });
