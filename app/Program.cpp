@@ -24,6 +24,7 @@ int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &wh
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     withholdBrokenTextChangeEvents();
     const Translations translations;
+    announceInLanguage(translations.language());
 
     UnitRandom random;
     mainForm window({random, secondsSinceMidnight, programFolder()});

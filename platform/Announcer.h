@@ -45,3 +45,9 @@ private:
 // so these events are better not sent at all. Call once, after the application exists.
 // Elsewhere it does nothing.
 void withholdBrokenTextChangeEvents();
+
+// The language that the announcements are written in, as its translation is named
+// ("de", "pt_BR"; empty for English). A desktop screen reader takes it from the running
+// program; a page has to say it in its markup, or the page's own language, English, is
+// the voice its words are read in.
+void announceInLanguage(const QString &language);

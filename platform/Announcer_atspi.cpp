@@ -80,3 +80,5 @@ void withholdBrokenTextChangeEvents()
 #else
 void withholdBrokenTextChangeEvents() { }
 #endif
+
+void announceInLanguage(const QString &) { }

@@ -25,3 +25,5 @@ void Announcer::announce(const QString &text, const QString &moreText)
 }
 
 void withholdBrokenTextChangeEvents() { }
+
+void announceInLanguage(const QString &) { }

@@ -21,3 +21,8 @@ void Announcer::announce(const QString &text, const QString &moreText)
 }
 
 void withholdBrokenTextChangeEvents() { }
+
+void announceInLanguage(const QString &language)
+{
+    setPageLanguage(language);
+}

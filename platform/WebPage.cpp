@@ -36,6 +36,16 @@ void sayInPage(const QString &text, const QString &moreText)
         region.call<void>("append", paragraph(moreText));
 }
 
+void setPageLanguage(const QString &language)
+{
+    // Markup names languages as "pt-BR", translations as "pt_BR".
+    const std::string tag = language.isEmpty()
+        ? std::string("en")
+        : QString(language).replace(u'_', u'-').toStdString();
+    for (const char *id : {"speech", "farewell"})
+        element(id).set("lang", tag);
+}
+
 void showFarewellInPage(const QString &text)
 {
     val farewell = element("farewell");

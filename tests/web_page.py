@@ -271,7 +271,7 @@ document.addEventListener('DOMContentLoaded', function () {
 
 
 class Page:
-    def __init__(self, browser, url):
+    def __init__(self, browser, url, language='en-US'):
         self.browser = browser
         targets = browser.call('Target.getTargets')['targetInfos']
         target = next(t['targetId'] for t in targets if t['type'] == 'page')
@@ -279,6 +279,9 @@ class Page:
                                        flatten=True)['sessionId']
         browser.call('Runtime.enable')
         browser.call('Page.enable')
+        # The browser's language, as a learner sets it: the page's navigator.languages.
+        agent = browser.call('Browser.getVersion')['userAgent']
+        browser.call('Emulation.setUserAgentOverride', userAgent=agent, acceptLanguage=language)
         browser.call('Accessibility.enable')
         browser.call('Emulation.setDeviceMetricsOverride', width=800, height=600,
                      deviceScaleFactor=RATIO, mobile=False)
@@ -438,6 +441,19 @@ def main():
             check_answer(page, page.next_speech('the answer, tips with ' + kind), card, None,
                          'tips with ' + kind)
         check(held, 'the page started without asking for the tips')
+        # A learner whose browser speaks German hears the cards in German, marked as
+        # German, so that a screen reader reads them with a German voice.
+        tips_answer['kind'] = 'file'
+        page = Page(browser, origin, language='de-DE')
+        page.click(RESULT)
+        answer = page.next_speech('the answer in German')
+        check(', gleich hexadezimal ' in answer[0], 'the answer is not German: %r' % answer)
+        for id in ('speech', 'farewell'):
+            language = browser.evaluate("document.getElementById('%s').lang" % id)
+            check(language == 'de', 'the %s is marked as %r, not German' % (id, language))
+        check(browser.evaluate("document.getElementById('farewell').textContent")
+              .startswith('Hoffentlich'), 'the farewell is not in German')
+        print('German: the cards and the farewell in German, marked as German')
     finally:
         released.set()
         browser.close()
@@ -546,6 +562,9 @@ def run_checks(page, browser, asked, picture):
     print('keyboard: Tab leaves the window after the answer button, Shift+Tab comes back')
     check(asked.count('/tips.txt') >= 2, 'the tips were not asked for again: %r' % asked)
 
+    for id in ('speech', 'farewell'):
+        language = evaluate("document.getElementById('%s').lang" % id)
+        check(language == 'en', 'the English %s is marked as %r' % (id, language))
     farewell = evaluate("document.getElementById('farewell').textContent")
     link = evaluate("document.querySelector('#farewell a').href")
     check(farewell.startswith('Hopefully you found this program to be useful.')
