@@ -21,17 +21,7 @@ clean_tar=$5
 source "$here/x_session.sh"
 source "$here/debian_root.sh"
 skip_unless_installed lintian xvfb-run xdotool import tesseract qemu-aarch64-static
-work=$(mktemp -d)
-cleanup() {
-    release_roots
-    kill $(jobs -p) 2>/dev/null || true
-    rm -rf --one-file-system "$work" # never into a mount left behind
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+begin_work
 started=${EPOCHREALTIME/./}
 
 # 1. The package, built as Debian cross-builds: the compilers and Qt's tools are the build

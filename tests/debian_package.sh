@@ -26,17 +26,7 @@ if [[ ! -x /usr/libexec/appstreamcli-compose ]] || ((EUID != 0)); then
 fi
 
 source "$here/debian_root.sh"
-work=$(mktemp -d)
-cleanup() {
-    release_roots
-    kill $(jobs -p) 2>/dev/null || true
-    rm -rf --one-file-system "$work" # never into a mount left behind
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+begin_work
 
 # 1. Two builds, in two folders of different names, give the same package.
 build() {

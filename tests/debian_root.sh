@@ -2,10 +2,28 @@
 # the package as a user meets it in a clean one (installed with apt, started on a private
 # X server, one click on the answer button read back from a screenshot, purged). The same
 # steps serve every architecture: an arm64 root runs under QEMU through binfmt_misc.
-# Needs root; the caller's EXIT trap calls release_roots, and the caller defines fail.
+# Needs root; a test calls begin_work before anything else of these.
 
 debian_root_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 debian_roots=()
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The test's work folder, $work. As the test ends, however it ends, the roots are
+# released, what it started in the background is stopped and the folder removed, never
+# into a mount left behind.
+begin_work() {
+    work=$(mktemp -d)
+    trap end_work EXIT
+}
+end_work() {
+    release_roots
+    kill $(jobs -p) 2>/dev/null || true
+    rm -rf --one-file-system "$work"
+}
 
 # The sources as the package is built from them: what git tracks or would track, without
 # the build folders.

@@ -1,0 +1,56 @@
+# Sourced by the scripts that build Qt for another platform (tools/windows-qt.sh,
+# tools/web-qt.sh): Debian's own source of the Qt that the Linux build uses, unpacked
+# once into the cache and shared by them, and the licence texts that go with what they
+# build. Sets qt_version ("6.4.2"), qt_cache, qt_work and qt_source; exits when Qt's
+# development package is missing.
+#   add_qt_licences <prefix>  the licence texts into <prefix>/licenses, once
+#   unpack_qt_source          downloads and unpacks the source, when it is not there yet
+
+qt_debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null || true)
+qt_debian_version=${qt_debian_version#*:} # the epoch is no part of the file names
+qt_version=${qt_debian_version%%+*}
+if [[ -z $qt_version ]]; then
+    echo "Qt's development package (qt6-base-dev) is not installed" >&2
+    exit 1
+fi
+qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvantile
+qt_work=$qt_cache/work-$qt_version
+qt_source=$qt_work/qt6-base
+
+# What is shipped or served with a program built on this Qt carries its licence texts
+# and Debian's notice of every file of the source.
+add_qt_licences() {
+    local prefix=$1
+    if [[ ! -f $prefix/licenses/copyright.txt ]]; then
+        mkdir -p "$prefix/licenses"
+        cp "$qt_source/LICENSES/LGPL-3.0-only.txt" "$qt_source/LICENSES/GPL-3.0-only.txt" \
+            "$prefix/licenses/"
+        cp "$qt_source/debian/copyright" "$prefix/licenses/copyright.txt"
+    fi
+}
+
+# Through a private deb-src list, so that the machine's own apt sources stay as they
+# are; apt checks the download against Debian's archive keyring, and dpkg-source applies
+# Debian's patches.
+unpack_qt_source() {
+    [[ -f $qt_source/CMakeLists.txt ]] && return 0
+    mkdir -p "$qt_work/lists/partial" "$qt_work/apt-cache/archives/partial"
+    cat >"$qt_work/src.sources" <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    local apt=(-o "Dir::Etc::SourceList=$qt_work/src.sources"
+               -o Dir::Etc::SourceParts=/nonexistent
+               -o "Dir::State::Lists=$qt_work/lists" -o "Dir::Cache=$qt_work/apt-cache")
+    (
+        cd "$qt_work"
+        apt-get "${apt[@]}" -qq update
+        apt-get "${apt[@]}" -qq source --download-only "qt6-base=$qt_debian_version"
+        rm -rf "$qt_source"
+        # By its full name: an older revision's files may lie beside it.
+        dpkg-source -x "qt6-base_$qt_debian_version.dsc" "$qt_source" >/dev/null
+    )
+}
