@@ -68,11 +68,7 @@ if ((EUID == 0)) && [[ -f $cross_root && -f $suites_root ]] \
     && command -v qemu-aarch64-static >/dev/null; then
     echo "arm64 under QEMU ..." >&2
     source tests/debian_root.sh
-    trap 'release_roots; rm -rf --one-file-system "$work"' EXIT
-    fail() {
-        echo "FAIL: $*" >&2
-        exit 1
-    }
+    trap end_work EXIT # the work folder, and the roots unpacked in it
     enable_arm64_emulation
     cross=$work/cross arm64=$work/arm64
     unpack_root "$cross_root" "$cross"

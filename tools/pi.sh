@@ -57,12 +57,7 @@ if ! enable_arm64_emulation; then
         "programs through QEMU (binfmt_misc)"
     exit 77
 fi
-work=$(mktemp -d)
-trap 'release_roots; rm -rf --one-file-system "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+begin_work
 
 # Keeps a root for the next runs, as tar does it: whole, or not at all.
 keep_root() { # <folder> <tar>
