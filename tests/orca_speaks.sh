@@ -47,14 +47,15 @@ LogDir "$work"
 EOF
 
 # What Orca and the program say, in the language of the run, which the speech server,
-# Orca and the program are started in. The notification and the button's role are
-# Orca's own words.
+# Orca and the program are started in. The notification is Orca's own word; the word for
+# a button's role changes between Orca's releases ("push button" in 43, "button" in 48),
+# so any words stand for it: what is checked is the program's own.
 case $language in
 en)
     speaking=(LANG=C.UTF-8)
     voice=en
     screen_reader_on="Screen reader on"
-    push_button="push button" notification="notification"
+    notification="notification"
     plus=plus times=times answer_button=Answer tip="Tip: "
     switches="Switches between plus and times"
     answer_words=("equals hex" binary decimal)
@@ -66,7 +67,7 @@ de)
     speaking=(LOCPATH="$work/locale" LANG=de_DE.UTF-8 LANGUAGE=de)
     voice=de
     screen_reader_on="Bildschirmleser an"
-    push_button="Druckknopf" notification="Benachrichtigung"
+    notification="Benachrichtigung"
     plus=plus times=mal answer_button="Lösung" tip="Tipp: "
     switches="Wechselt zwischen plus und mal"
     answer_words=("gleich hexadezimal" "binär" "dezimal")
@@ -127,15 +128,16 @@ env "${speaking[@]}" "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 hex='[0-9A-F]'
+role='[[:alpha:]][[:alpha:] ]*'
 card="($hex), ($plus|$times) ($hex)"
 answer_pattern="$notification $card, ${answer_words[0]} ([0-9A-F ]+), ${answer_words[1]} ([01 ]+), ${answer_words[2]} ([0-9]+)\."
 # The window opens with the focus on the operation button, which reads the card.
 heard "Zorvantile"
-heard "$plus $push_button"
+heard "$plus $role"
 heard "$card\. $switches"
 
 press Tab
-heard "$answer_button $push_button"
+heard "$answer_button $role"
 press space
 heard "$answer_pattern"
 answer=$said
@@ -153,7 +155,7 @@ heard "$tip"
 press space
 heard "$notification $card\.'"
 press shift+Tab
-heard "$plus $push_button"
+heard "$plus $role"
 press Return
 heard "$notification ($hex), $times ($hex)\.'"
 

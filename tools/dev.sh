@@ -41,8 +41,11 @@ if [[ $mode != run ]]; then
         python3 `# the resource check and the list of skipped tests` \
         python3-pefile gcc-mingw-w64-i686 `# the executable's Windows resources` \
         desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
-        clang libclang-rt-14-dev `# the sanitizers and the fuzz targets` \
+        clang `# the sanitizers and the fuzz targets` \
         clang-format `# the format check`
+    # clang's runtime for the sanitizers and libFuzzer is named by clang's major version,
+    # which is the release's own (14 on Debian 12, 19 on Debian 13).
+    require_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
     # The screen reader and its speech (espeak-ng-data holds every language's voice),
     # without the desktop that Orca recommends; a window manager; reading screenshots; a
     # clean Debian root; software-centre data.

@@ -1,6 +1,16 @@
 # Sourced by the tools: installs the Debian packages that are not installed yet.
 #   require_packages [--no-recommends] <package>...
+#   missing_packages <package>...   prints those not installed, for a test that skips
 # Asks apt only when something is missing, so a second run installs nothing.
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+            echo "$package"
+        fi
+    done
+}
 
 require_packages() {
     local options=()
@@ -8,12 +18,8 @@ require_packages() {
         options+=(--no-install-recommends)
         shift
     fi
-    local missing=() package
-    for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
-            missing+=("$package")
-        fi
-    done
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     local sudo=()
     ((EUID == 0)) || sudo=(sudo)

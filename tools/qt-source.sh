@@ -35,10 +35,12 @@ add_qt_licences() {
 unpack_qt_source() {
     [[ -f $qt_source/CMakeLists.txt ]] && return 0
     mkdir -p "$qt_work/lists/partial" "$qt_work/apt-cache/archives/partial"
-    cat >"$qt_work/src.sources" <<'EOF'
+    local release
+    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    cat >"$qt_work/src.sources" <<EOF
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
+Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF

@@ -15,16 +15,18 @@ mode=${1:-}
 packages=(emscripten ninja-build dpkg-dev `# Qt for WebAssembly and the program`
           fonts-liberation2 `# the window's fonts, built into the program`
           chromium python3 `# the test in a real browser`)
-qt=$(tools/web-qt.sh --where)
 if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"
-    tools/web-qt.sh >/dev/null
-elif [[ ! -f $qt/.complete ]]; then
+    tools/web-qt.sh >&2
+    qt=$(tools/web-qt.sh --where)
+elif ! qt=$(tools/web-qt.sh --where 2>/dev/null) || [[ ! -f $qt/.complete ]]; then
     echo "SKIP: the program in the browser and its test in Chromium: Qt for WebAssembly is" \
         "not built; tools/dev.sh web builds it once (about 20 minutes on two cores)."
     exit 77
-else
-    require_packages --no-recommends "${packages[@]}"
+elif missing=$(missing_packages "${packages[@]}") && [[ -n $missing ]]; then
+    echo "SKIP: the program in the browser: not installed: ${missing//$'\n'/ };" \
+        "tools/dev.sh web installs them"
+    exit 77
 fi
 web_environment
 

@@ -19,13 +19,15 @@ packages=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl `# Qt for Windows
 qt=$(tools/windows-qt.sh --where)
 if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"
-    tools/windows-qt.sh >/dev/null
+    tools/windows-qt.sh >&2
 elif [[ ! -f $qt/.complete ]]; then
     echo "SKIP: the Windows program, its packages and their tests under Wine: Qt for" \
         "Windows is not built; tools/dev.sh windows builds it once (about an hour on two cores)."
     exit 77
-else
-    require_packages --no-recommends "${packages[@]}"
+elif missing=$(missing_packages "${packages[@]}") && [[ -n $missing ]]; then
+    echo "SKIP: the Windows program: not installed: ${missing//$'\n'/ };" \
+        "tools/dev.sh windows installs them"
+    exit 77
 fi
 
 version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt | head -1)
