@@ -6,33 +6,61 @@
 # - the desktop entry and the AppStream metadata validate, and appstreamcli compose (what
 #   software centres are made from) lists the program with its icon;
 # - the tips are a conffile in /etc, reached through a link beside the program;
-# - installed into a clean Debian 12 root made with debootstrap, the program starts on a
-#   private X server and its first tip comes from /etc; purged, nothing of it is left.
-#   debian_package.sh <source-dir> <application-id> <version> <release-date>
-# Needs root for the Debian root; the root is cached in ~/.cache/zorvantile.
+# - installed into a clean Debian root of this machine's release, the package passes its
+#   autopkgtest tests (debian/tests): it starts on a private X server and its first tip
+#   comes from /etc; --help and --version; purged, nothing of it is left.
+#   debian_package.sh <source-dir> <work-dir> <application-id> <version> <release-date>
+# Everything it makes is in <work-dir>, which it empties first. The clean root is made by
+# the set-up (tools/test-root.sh); where it is not, the test skips.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(realpath "$1")
-app_id=$2
-version=$3
-release_date=$4
+work=$2
+app_id=$3
+version=$4
+release_date=$5
 
 source "$here/x_session.sh"
 skip_unless_installed dpkg-buildpackage dh lintian appstreamcli desktop-file-validate \
-    debootstrap xvfb-run xdotool import tesseract
-if [[ ! -x /usr/libexec/appstreamcli-compose ]] || ((EUID != 0)); then
-    echo "SKIP: needs appstream-compose and root"
+    autopkgtest
+if [[ ! -x /usr/libexec/appstreamcli-compose ]]; then
+    echo "SKIP: appstreamcli compose is not installed (Debian package appstream-compose)"
+    exit 77
+fi
+testbed=$("$source_dir/tools/test-root.sh" --where amd64)
+if [[ ! -f $testbed ]]; then
+    echo "SKIP: the clean Debian root for autopkgtest is not made; tools/dev.sh test makes it"
+    exit 77
+fi
+if ! grep -q "^$(id -un):" /etc/subuid 2>/dev/null; then
+    echo "SKIP: $(id -un) has no subordinate ids for autopkgtest's user namespace;" \
+        "tools/dev.sh test gives them"
     exit 77
 fi
 
-source "$here/debian_root.sh"
-begin_work
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+
+# The sources as the package is built from them: what git tracks or would track, without
+# the build folders.
+copy_sources() { # <folder>
+    mkdir -p "$1"
+    (cd "$source_dir" && git ls-files --cached --others --exclude-standard | grep -v '^build' \
+        | tar -cf - -T -) | tar -xf - -C "$1"
+}
 
 # 1. Two builds, in two folders of different names, give the same package.
 build() {
     local folder=$work/$1/zorvantile-$version
-    copy_sources "$source_dir" "$folder"
-    (cd "$folder" && dpkg-buildpackage -us -uc -b >"$work/$1.log" 2>&1) \
+    copy_sources "$folder"
+    # Without the test suites, which this run of the tests has run already.
+    (cd "$folder" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck \
+        >"$work/$1.log" 2>&1) \
         || { tail -30 "$work/$1.log"; fail "dpkg-buildpackage failed"; }
 }
 build first
@@ -79,10 +107,12 @@ for package in libqt6widgets6 fonts-liberation2; do
     grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
 done
 
-# 5. A clean Debian 12 root: install, start, purge.
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvantile
-base=$cache/bookworm-minbase.tar
-[[ -f $base ]] || debootstrap_tar amd64 "$base" "$work"
-unpack_root "$base" "$work/root"
-install_start_purge "$work/root" "$deb" "$work"
-echo "PASS: installed in a clean root, started, and purged without a trace"
+# 5. The installed package's own tests, in a clean root that autopkgtest unpacks into a
+# user namespace of its own.
+started=$SECONDS
+autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$deb" "$work/first/zorvantile-$version/" \
+    -- unshare --arch amd64 --tarball "$testbed" --prefix "$work/testbed-" \
+    >"$work/autopkgtest.log" 2>&1 || { tail -40 "$work/autopkgtest.log"; fail "autopkgtest"; }
+sed -n '/^@@@@* summary/,$p' "$work/autopkgtest.log"
+grep -q ' PASS' "$work/autopkgtest/summary" || fail "autopkgtest ran no test"
+echo "PASS: installed in a clean root, tested by autopkgtest and purged in $((SECONDS - started)) s"

@@ -130,7 +130,7 @@ pids+=($!)
 hex='[0-9A-F]'
 role='[[:alpha:]][[:alpha:] ]*'
 card="($hex), ($plus|$times) ($hex)"
-answer_pattern="$notification $card, ${answer_words[0]} ([0-9A-F ]+), ${answer_words[1]} ([01 ]+), ${answer_words[2]} ([0-9]+)\."
+answer_pattern="$card, ${answer_words[0]} ([0-9A-F ]+), ${answer_words[1]} ([01 ]+), ${answer_words[2]} ([0-9]+)\."
 # The window opens with the focus on the operation button, which reads the card.
 heard "Zorvantile"
 heard "$plus $role"
@@ -139,8 +139,12 @@ heard "$card\. $switches"
 press Tab
 heard "$answer_button $role"
 press space
-heard "$answer_pattern"
-answer=$said
+# Orca 43 says the announcement after its word for it, "notification ..."; Orca 48 says
+# the word alone, then the text (and first the answer button's new description, which
+# holds the answer too): the word is left out of what is compared.
+announced="($notification )?"
+heard "$announced$answer_pattern"
+answer=${said#"$notification "}
 [[ $answer =~ ^$answer_pattern ]]
 a=$((16#${BASH_REMATCH[1]})) b=$((16#${BASH_REMATCH[3]}))
 expected=$((a + b))
@@ -150,14 +154,14 @@ if ((16#$spokenHex != expected || 2#$spokenBinary != expected || spokenDecimal !
     echo "FAIL: $a ${BASH_REMATCH[2]} $b is $expected, but Orca said: $answer" >&2
     exit 1
 fi
-heard "$tip"
+heard ".*$tip"
 
 press space
-heard "$notification $card\.'"
+heard "$announced$card\.'"
 press shift+Tab
 heard "$plus $role"
 press Return
-heard "$notification ($hex), $times ($hex)\.'"
+heard "$announced($hex), $times ($hex)\.'"
 
 if grep -q "bad content sent to speak" "$log"; then
     echo "FAIL: Orca was handed something it could not speak:" >&2

@@ -54,9 +54,7 @@ ReadFunction systemRead()
 
 bool isWatched(int fd)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     return shim.active && fstat(fd, &status) == 0 && status.st_dev == shim.device
         && status.st_ino == shim.inode;
 }
@@ -104,9 +102,7 @@ private:
 void TestSlowMedium::watch(const QString &path, std::chrono::milliseconds delay,
                            std::size_t bytesPerRead)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
     shim.device = status.st_dev;
     shim.inode = status.st_ino;

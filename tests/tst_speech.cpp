@@ -96,21 +96,26 @@ const Voice voices[] = {
      u"maI[sz]"_s,
      u"vezy[sz]"_s,
      u"%1 %2 %3 igwaU a eksadesimaU %4 bina\\*j[Uw] %5 desimaU %6"_s},
-    // Syllables with their tones, which change before the next syllable; the Latin letters
-    // by the names Chinese speakers give them. espeak-ng as Debian builds it lacks the
-    // large Mandarin dictionary: it reads 加, 等 and 进 as their pinyin with the tone's
-    // number in English ("jia one"). A voice with the full dictionary says them right; the
-    // letters and numbers, which this test is about, come out right either way.
+    // Syllables with their tones, which change before the next syllable. Debian's two
+    // releases build espeak-ng differently: 1.51 (Debian 12) lacks the large Mandarin
+    // dictionary, reads 加, 等 and 进 as their pinyin with the tone's number in English
+    // ("jia one") and says the Latin letters by the names Chinese speakers give them;
+    // 1.52 (Debian 13) reads the words in Mandarin and the letters by their English names,
+    // as Chinese speakers also say them. The letters and numbers, which this test is
+    // about, come out right either way: each word is one release's reading or the other's.
     {"zh_CN",
      "cmn",
      {u"li35N"_s, u"ji55"_s, u"@r5[13]"_s, u"sa55n"_s, u"si\\[5[13]"_s, u"wu21(4)?"_s,
-      u"liou5[13]"_s, u"tShi55"_s, u"pA55"_s, u"tSiou21(4)?"_s, u"ei5[13]"_s, u"pi5[13]"_s,
-      u"sei55"_s, u"ti5[13]"_s, u"ji5[13]"_s, u"ai35f"_s},
-     u"\\(en\\)dZaI55@55w055n\\(cmn\\)"_s,
+      u"liou5[13]"_s, u"tShi55"_s, u"pA55"_s, u"tSiou21(4)?"_s,
+      u"(ei5[13]|\\(en\\)eI[1-5]{2}\\(cmn\\))"_s, u"(pi5[13]|\\(en\\)bi:[1-5]{2}\\(cmn\\))"_s,
+      u"(sei55|\\(en\\)si:[1-5]{2}\\(cmn\\))"_s, u"(ti5[13]|\\(en\\)di:[1-5]{2}\\(cmn\\))"_s,
+      u"(ji5[13]|\\(en\\)i:[1-5]{2}\\(cmn\\))"_s, u"(ai35f|\\(en\\)E[1-5]{2}f\\(cmn\\))"_s},
+     u"(\\(en\\)dZaI55@55w055n\\(cmn\\)|tSiA55)"_s,
      u"ts\\.h@35N"_s,
-     u"%1%2%3\\(en\\)dE55NTri:55\\(cmn\\)y35s\\.i\\.35\\(en\\)lI33@11fo@11dZI11nfo@11"
-     "\\(cmn\\)ts\\.i\\.51%4@r51\\(en\\)dZI11nfo@11\\(cmn\\)ts\\.i\\.51%5s\\.i\\.35"
-     "\\(en\\)dZI33nfo@11\\(cmn\\)ts\\.i\\.51%6"_s},
+     u"%1%2%3(\\(en\\)dE55NTri:55\\(cmn\\)|t@21N)j?y35s\\.i\\.35"
+     "(\\(en\\)lI33@11fo@11dZI11nfo@11\\(cmn\\)|liou51tSi51n)ts\\.i\\.51%4@r51"
+     "(\\(en\\)dZI11nfo@11\\(cmn\\)|tSi51n)ts\\.i\\.51%5s\\.i\\.35"
+     "(\\(en\\)dZI33nfo@11\\(cmn\\)|tSi51n)ts\\.i\\.51%6"_s},
 };
 
 // Stress, pauses and syllable bounds; Mandarin's syllables run together, so its spaces go too.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints one table: start-up against a bare Qt window, reveal
-# cost as the tips file grows, and AnyNumBase per operation; with the arm64 roots of
+# cost as the tips file grows, and AnyNumBase per operation; with the arm64 build root of
 # tools/pi.sh, start-up and a reveal on arm64 under QEMU beside them. Timing figures
 # only; the tests never assert on time.
 #   tools/bench.sh [--fuzz-minutes N]   also run each fuzz target for N minutes
@@ -17,7 +17,8 @@ source tests/x_session.sh
 require_packages cmake make g++ pkgconf qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
     xvfb xauth hyperfine time libbenchmark-dev python3
 if ((fuzz_minutes > 0)); then
-    require_packages clang libclang-rt-14-dev
+    require_packages clang
+    require_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 fi
 
 build=build-bench
@@ -60,32 +61,40 @@ echo "AnyNumBase ..." >&2
 "$bench/bench_numbers" --benchmark_format=json --benchmark_min_time=0.2 \
     >"$work/numbers.json" 2>/dev/null
 
-# Start-up and a reveal built for arm64 and run in an arm64 root under QEMU: an emulated
-# figure, to set beside the amd64 one, and no Raspberry Pi's. Fewer runs, each being
-# slower; the chroot that starts each adds a millisecond or so.
-read -r cross_root suites_root _ < <(tools/pi.sh --where)
-if ((EUID == 0)) && [[ -f $cross_root && -f $suites_root ]] \
-    && command -v qemu-aarch64-static >/dev/null; then
+# Start-up and a reveal built for arm64 and run under QEMU: an emulated figure, to set
+# beside the amd64 one, and no Raspberry Pi's. Fewer runs, each being slower. They are
+# built and run in the arm64 package's build root (tools/pi.sh), which holds the cross
+# compilers, and Qt and the fonts for arm64: unpacked here into a user namespace, as
+# sbuild does it, and every command run in it with a /dev and /proc of its own, which
+# adds a few milliseconds to each start.
+build_root=$(tools/pi.sh --where)
+if [[ -f $build_root && $(head -1 /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/dev/null) == enabled ]]; then
     echo "arm64 under QEMU ..." >&2
-    source tests/debian_root.sh
-    trap end_work EXIT # the work folder, and the roots unpacked in it
-    enable_arm64_emulation
-    cross=$work/cross arm64=$work/arm64
-    unpack_root "$cross_root" "$cross"
-    copy_sources . "$cross/build/src"
-    chroot "$cross" cmake -S /build/src -B /build/bench -DCMAKE_BUILD_TYPE=Release \
+    root=$work/arm64-root
+    as_root=(unshare --map-auto --map-root-user)
+    trap '"${as_root[@]}" rm -rf "$work"' EXIT
+    mkdir "$root"
+    "${as_root[@]}" tar -C "$root" -xf "$build_root" --exclude=./dev
+    "${as_root[@]}" mkdir -p "$root/dev" "$root/build/src"
+    git ls-files --cached --others --exclude-standard | grep -v '^build' | tar -cf - -T - \
+        | "${as_root[@]}" tar -C "$root/build/src" -xf -
+    cat >"$work/in-root" <<EOF
+#!/bin/sh
+exec unshare --map-auto --map-root-user --mount --pid --fork --kill-child sh -c \\
+    'mount --rbind /dev "\$0/dev" && mount -t proc proc "\$0/proc" && exec chroot "\$0" "\$@"' \\
+    "$root" "\$@"
+EOF
+    chmod +x "$work/in-root"
+    "$work/in-root" cmake -S /build/src -B /build/bench -DCMAKE_BUILD_TYPE=Release \
         -DZORVANTILE_BENCH=ON -DCMAKE_TOOLCHAIN_FILE=/build/src/cmake/aarch64-linux-gnu.cmake \
         >/dev/null
-    chroot "$cross" cmake --build /build/bench --parallel "$(nproc)" \
+    "$work/in-root" cmake --build /build/bench --parallel "$(nproc)" \
         --target bench_launch bench_bare bench_reveal >/dev/null
-    unpack_root "$suites_root" "$arm64"
-    mkdir "$arm64/build"
-    mount --bind "$cross/build" "$arm64/build"
-    cp -r "$work/three" "$arm64/tmp/three"
+    "${as_root[@]}" cp -r "$work/three" "$root/tmp/three"
     QT_QPA_PLATFORM=offscreen hyperfine -N --warmup 3 --runs 20 \
-        --export-json "$work/startup-arm64.json" "chroot $arm64 /build/bench/bench/bench_launch" \
-        "chroot $arm64 /build/bench/bench/bench_bare" >/dev/null 2>&1
-    chroot "$arm64" /build/bench/bench/bench_reveal /tmp/three 1000 2>/dev/null \
+        --export-json "$work/startup-arm64.json" "$work/in-root /build/bench/bench/bench_launch" \
+        "$work/in-root /build/bench/bench/bench_bare" >/dev/null 2>&1
+    "$work/in-root" /build/bench/bench/bench_reveal /tmp/three 1000 2>/dev/null \
         >"$work/reveal-three-arm64"
 fi
 

@@ -41,20 +41,23 @@ if [[ $mode != run ]]; then
         python3 `# the resource check and the list of skipped tests` \
         python3-pefile gcc-mingw-w64-i686 `# the executable's Windows resources` \
         desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
+        autopkgtest mmdebstrap uidmap `# its tests, installed in a clean Debian root` \
         clang `# the sanitizers and the fuzz targets` \
         clang-format `# the format check`
     # clang's runtime for the sanitizers and libFuzzer is named by clang's major version,
     # which is the release's own (14 on Debian 12, 19 on Debian 13).
     require_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
     # The screen reader and its speech (espeak-ng-data holds every language's voice),
-    # without the desktop that Orca recommends; a window manager; reading screenshots; a
-    # clean Debian root; software-centre data.
+    # without the desktop that Orca recommends; a window manager; reading screenshots;
+    # software-centre data.
     require_packages --no-recommends \
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
         locales `# a German desktop for the screen reader, made by localedef` \
         fonts-noto-cjk qt6-translations-l10n `# the Chinese window; Qt's own words` \
         openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng \
-        debootstrap appstream-compose
+        appstream-compose librsvg2-common `# and the loader it reads the scalable icon with`
+    # The clean Debian root that autopkgtest installs the package into, made once.
+    tools/test-root.sh amd64 >/dev/null
 fi
 
 werror=()

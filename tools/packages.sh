@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tools: installs the Debian packages that are not installed yet.
 #   require_packages [--no-recommends] <package>...
 #   missing_packages <package>...   prints those not installed, for a test that skips

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build Qt for another platform (tools/windows-qt.sh,
 # tools/web-qt.sh): Debian's own source of the Qt that the Linux build uses, unpacked
 # once into the cache and shared by them, and the licence texts that go with what they
@@ -13,7 +14,8 @@ if [[ -z $qt_version ]]; then
     echo "Qt's development package (qt6-base-dev) is not installed" >&2
     exit 1
 fi
-qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvantile
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
+qt_cache=$cache_dir
 qt_work=$qt_cache/work-$qt_version
 qt_source=$qt_work/qt6-base
 
@@ -33,26 +35,33 @@ add_qt_licences() {
 # are; apt checks the download against Debian's archive keyring, and dpkg-source applies
 # Debian's patches.
 unpack_qt_source() {
-    [[ -f $qt_source/CMakeLists.txt ]] && return 0
-    mkdir -p "$qt_work/lists/partial" "$qt_work/apt-cache/archives/partial"
-    local release
-    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    cat >"$qt_work/src.sources" <<EOF
+    [[ -f $qt_source/.complete ]] && return 0
+    (
+        lock_cache "qt-source-$qt_version"
+        [[ -f $qt_source/.complete ]] && exit 0 # unpacked by the run it waited for
+        mkdir -p "$qt_work/lists/partial" "$qt_work/apt-cache/archives/partial"
+        release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        cat >"$qt_work/src.sources" <<EOF
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $release-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-    local apt=(-o "Dir::Etc::SourceList=$qt_work/src.sources"
-               -o Dir::Etc::SourceParts=/nonexistent
-               -o "Dir::State::Lists=$qt_work/lists" -o "Dir::Cache=$qt_work/apt-cache")
-    (
-        cd "$qt_work"
+        apt=(-o "Dir::Etc::SourceList=$qt_work/src.sources" -o Dir::Etc::SourceParts=/nonexistent
+             -o "Dir::State::Lists=$qt_work/lists" -o "Dir::Cache=$qt_work/apt-cache")
+        cd "$qt_work" || exit
         apt-get "${apt[@]}" -qq update
         apt-get "${apt[@]}" -qq source --download-only "qt6-base=$qt_debian_version"
         rm -rf "$qt_source"
         # By its full name: an older revision's files may lie beside it.
         dpkg-source -x "qt6-base_$qt_debian_version.dsc" "$qt_source" >/dev/null
+        touch "$qt_source/.complete"
     )
 }

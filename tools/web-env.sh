@@ -1,8 +1,11 @@
+# shellcheck shell=bash
 # Sourced by tools/web-qt.sh and tools/web.sh: Debian's emscripten, set out the way Qt
 # looks for it, in the cache folder beside the Qt it builds.
 #   web_environment   makes the layout if it is missing and exports EMSDK, EM_CACHE and
 #                     NODE_PATH for the tools that follow
 #   web_emscripten    the version of Debian's emscripten, or nothing when not installed
+
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 
 web_emscripten() {
     local version
@@ -11,10 +14,9 @@ web_emscripten() {
 }
 
 web_environment() {
-    local version cache
+    local version
     version=$(web_emscripten)
-    cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvantile
-    export EMSDK=$cache/emsdk-$version
+    export EMSDK=$cache_dir/emsdk-$version
     # Debian ships emscripten's system libraries prebuilt in a cache that only root may
     # write, and emcc takes a lock in it for every link: a copy of our own, made once.
     export EM_CACHE=$EMSDK/cache
@@ -23,19 +25,20 @@ web_environment() {
     export NODE_PATH=/usr/share/nodejs
     # emscripten's commands are Python programs: Debian's Python runs them.
     export EMSDK_PYTHON=/usr/bin/python3
-    if [[ -f $EMSDK/.complete ]]; then
-        return 0
-    fi
-    # Qt reads where emscripten is from the SDK's own configuration file, and finds emcc
-    # and the CMake toolchain file under it.
-    rm -rf "$EMSDK"
-    mkdir -p "$EMSDK/upstream/emscripten"
-    echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
-    local entry
-    # The commands of /usr/bin come last: where a name is in both, theirs is the one.
-    for entry in /usr/share/emscripten/* /usr/share/emscripten/.emscripten /usr/bin/em*; do
-        [[ $entry == */cache ]] || ln -sfn "$entry" "$EMSDK/upstream/emscripten/"
-    done
-    cp -r /usr/share/emscripten/cache "$EM_CACHE"
-    touch "$EMSDK/.complete"
+    [[ -f $EMSDK/.complete ]] && return 0
+    (
+        lock_cache "emsdk-$version"
+        [[ -f $EMSDK/.complete ]] && exit 0 # made by the run it waited for
+        # Qt reads where emscripten is from the SDK's own configuration file, and finds
+        # emcc and the CMake toolchain file under it.
+        rm -rf "$EMSDK"
+        mkdir -p "$EMSDK/upstream/emscripten"
+        echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
+        # The commands of /usr/bin come last: where a name is in both, theirs is the one.
+        for entry in /usr/share/emscripten/* /usr/share/emscripten/.emscripten /usr/bin/em*; do
+            [[ $entry == */cache ]] || ln -sfn "$entry" "$EMSDK/upstream/emscripten/"
+        done
+        cp -r /usr/share/emscripten/cache "$EM_CACHE"
+        touch "$EMSDK/.complete"
+    )
 }

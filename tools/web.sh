@@ -23,8 +23,8 @@ elif ! qt=$(tools/web-qt.sh --where 2>/dev/null) || [[ ! -f $qt/.complete ]]; th
     echo "SKIP: the program in the browser and its test in Chromium: Qt for WebAssembly is" \
         "not built; tools/dev.sh web builds it once (about 20 minutes on two cores)."
     exit 77
-elif missing=$(missing_packages "${packages[@]}") && [[ -n $missing ]]; then
-    echo "SKIP: the program in the browser: not installed: ${missing//$'\n'/ };" \
+elif absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
+    echo "SKIP: the program in the browser: not installed: ${absent//$'\n'/ };" \
         "tools/dev.sh web installs them"
     exit 77
 fi

@@ -33,6 +33,8 @@ if [[ ${1:-} == --where ]]; then
     echo "$prefix"
     exit 0
 fi
+# One build at a time; a run that waited finds the cache made.
+lock_cache "$(basename "$prefix")"
 if [[ -f $prefix/.complete ]]; then
     add_qt_licences "$prefix"
     echo "$prefix"
@@ -60,6 +62,7 @@ cmake -S "$qt_source" -B "$build" -G Ninja \
     "${options[@]}" >"$qt_work/configure.log" \
     || { tail -40 "$qt_work/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$(nproc)"
+rm -rf "$prefix" # what a cut-off run installed
 cmake --install "$build" >/dev/null
 add_qt_licences "$prefix"
 touch "$prefix/.complete"

@@ -24,8 +24,8 @@ elif [[ ! -f $qt/.complete ]]; then
     echo "SKIP: the Windows program, its packages and their tests under Wine: Qt for" \
         "Windows is not built; tools/dev.sh windows builds it once (about an hour on two cores)."
     exit 77
-elif missing=$(missing_packages "${packages[@]}") && [[ -n $missing ]]; then
-    echo "SKIP: the Windows program: not installed: ${missing//$'\n'/ };" \
+elif absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
+    echo "SKIP: the Windows program: not installed: ${absent//$'\n'/ };" \
         "tools/dev.sh windows installs them"
     exit 77
 fi
