@@ -38,9 +38,10 @@ mkdir -p "$source"
     | tar -cf - -T -) | tar -xf - -C "$source"
 step=$SECONDS
 # With DEB_BUILD_OPTIONS set, sbuild leaves out nocheck, which it adds to a cross build
-# by default: the portable suites run in the build.
+# by default: the portable suites run in the build. The root is named by its file, so the
+# distribution only names the one of debian/changelog in the .changes.
 (cd "$source" && DEB_BUILD_OPTIONS="parallel=$(nproc)" sbuild --chroot-mode=unshare \
-    --chroot="$build_root" --dist="$(. /etc/os-release && echo "$VERSION_CODENAME")" \
+    --chroot="$build_root" --dist="$(dpkg-parsechangelog -S Distribution)" \
     --host=arm64 --profiles=cross --arch-any --no-arch-all --no-source --no-clean-source \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest --build-dir="$work/out" \
     --nolog) >"$work/sbuild.log" 2>&1 || { tail -60 "$work/sbuild.log"; fail "sbuild"; }

@@ -25,9 +25,13 @@ require_packages() {
     local sudo=()
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing: ${missing[*]}"
+    # Another run (from another clone, say) may be installing too: apt waits for dpkg's
+    # lock rather than failing at once.
+    local wait=(-o DPkg::Lock::Timeout=1200)
     if [[ -z ${ZORVANTILE_APT_UPDATED:-} ]]; then
-        "${sudo[@]}" apt-get update
+        "${sudo[@]}" apt-get "${wait[@]}" update
         ZORVANTILE_APT_UPDATED=1
     fi
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${options[@]}" "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y "${options[@]}" \
+        "${missing[@]}"
 }
