@@ -19,11 +19,8 @@ build_root=$3
 test_root=$4
 out_dir=$(realpath "$5")
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 source "$here/x_session.sh"
+source "$here/package_checks.sh"
 skip_unless_installed sbuild autopkgtest lintian readelf
 work=$out_dir/arm64-package
 rm -rf "$work"
@@ -33,9 +30,7 @@ started=$SECONDS
 # 1. The package, built as Debian cross-builds: the compilers and Qt's tools are the build
 # machine's, the libraries arm64's. The source is what git tracks or would track.
 source=$work/zorvantile-$version
-mkdir -p "$source"
-(cd "$source_dir" && git ls-files --cached --others --exclude-standard | grep -v '^build' \
-    | tar -cf - -T -) | tar -xf - -C "$source"
+copy_sources "$source_dir" "$source"
 step=$SECONDS
 # With DEB_BUILD_OPTIONS set, sbuild leaves out nocheck, which it adds to a cross build
 # by default: the portable suites run in the build. The root is named by its file, so the
@@ -57,19 +52,10 @@ echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes), its suites passing 
 [[ $(dpkg-deb -f "$deb" Architecture) == arm64 ]] || fail "$(basename "$deb") is not for arm64"
 dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/lib/zorvantile/zorvantile >"$work/program"
 readelf -h "$work/program" | grep -q 'Machine: *AArch64' || fail "the program is not an arm64 program"
-step=$SECONDS
-lintian --display-info --fail-on error,warning,info "$work/out/zorvantile_${version}_arm64.changes" \
-    || fail "lintian found the above"
-echo "lintian: nothing to report ($((SECONDS - step)) s)"
+check_with_lintian "$work/out/zorvantile_${version}_arm64.changes"
 
 # 3. The installed package's own tests, in a clean arm64 root under QEMU.
-step=$SECONDS
-autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$deb" "$source/" \
-    -- unshare --arch arm64 --tarball "$test_root" --prefix "$work/testbed-" \
-    >"$work/autopkgtest.log" 2>&1 || { tail -40 "$work/autopkgtest.log"; fail "autopkgtest"; }
-cat "$work/autopkgtest/summary"
-grep -q ' PASS' "$work/autopkgtest/summary" || fail "autopkgtest ran no test"
-echo "installed, tested by autopkgtest and purged in $((SECONDS - step)) s"
+test_installed "$deb" "$source" arm64 "$test_root" "$work"
 
 cp "$deb" "$out_dir/"
 echo "PASS: the arm64 package, built, checked, installed, started and purged in" \

@@ -21,6 +21,7 @@ version=$4
 release_date=$5
 
 source "$here/x_session.sh"
+source "$here/package_checks.sh"
 skip_unless_installed dpkg-buildpackage dh lintian appstreamcli desktop-file-validate \
     autopkgtest
 if [[ ! -x /usr/libexec/appstreamcli-compose ]]; then
@@ -38,31 +39,20 @@ if ! grep -q "^$(id -un):" /etc/subuid 2>/dev/null; then
     exit 77
 fi
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
 
-# The sources as the package is built from them: what git tracks or would track, without
-# the build folders.
-copy_sources() { # <folder>
-    mkdir -p "$1"
-    (cd "$source_dir" && git ls-files --cached --others --exclude-standard | grep -v '^build' \
-        | tar -cf - -T -) | tar -xf - -C "$1"
-}
-
 # 1. Two builds, in two folders of different names, give the same package.
 build() {
     local folder=$work/$1/zorvantile-$version
-    copy_sources "$folder"
+    copy_sources "$source_dir" "$folder"
     # Without the test suites, which this run of the tests has run already.
     (cd "$folder" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck \
         >"$work/$1.log" 2>&1) \
         || { tail -30 "$work/$1.log"; fail "dpkg-buildpackage failed"; }
 }
+started=$SECONDS
 build first
 build second-elsewhere
 deb=$work/first/zorvantile_${version}_amd64.deb
@@ -72,12 +62,11 @@ for package in zorvantile zorvantile-dbgsym; do
         "$work/second-elsewhere/${package}_${version}_amd64.deb" \
         || fail "two builds of $package differ"
 done
-echo "built twice alike: $(basename "$deb") ($(stat -c %s "$deb") bytes) and its dbgsym"
+echo "built twice alike in $((SECONDS - started)) s: $(basename "$deb") ($(stat -c %s "$deb")" \
+    "bytes) and its dbgsym"
 
 # 2. lintian.
-lintian --display-info --fail-on error,warning,info "$work/first/zorvantile_${version}_amd64.changes" \
-    || fail "lintian found the above"
-echo "lintian: nothing to report"
+check_with_lintian "$work/first/zorvantile_${version}_amd64.changes"
 
 # 3. What a software centre reads.
 tree=$work/tree
@@ -107,12 +96,6 @@ for package in libqt6widgets6 fonts-liberation2; do
     grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
 done
 
-# 5. The installed package's own tests, in a clean root that autopkgtest unpacks into a
-# user namespace of its own.
-started=$SECONDS
-autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$deb" "$work/first/zorvantile-$version/" \
-    -- unshare --arch amd64 --tarball "$testbed" --prefix "$work/testbed-" \
-    >"$work/autopkgtest.log" 2>&1 || { tail -40 "$work/autopkgtest.log"; fail "autopkgtest"; }
-sed -n '/^@@@@* summary/,$p' "$work/autopkgtest.log"
-grep -q ' PASS' "$work/autopkgtest/summary" || fail "autopkgtest ran no test"
-echo "PASS: installed in a clean root, tested by autopkgtest and purged in $((SECONDS - started)) s"
+# 5. The installed package's own tests, in a clean root of this machine's release.
+test_installed "$deb" "$work/first/zorvantile-$version" amd64 "$testbed" "$work"
+echo "PASS: the package built, checked, installed, tested and purged"

@@ -1,0 +1,41 @@
+# shellcheck shell=bash
+# Sourced by the Debian package tests (debian_package.sh, arm64_package.sh): what they do
+# alike, with the tools Debian checks its own packages with.
+#   fail <message>                         says why the test failed, and ends it
+#   copy_sources <source-dir> <folder>     what git tracks or would track, without the
+#                                          build folders: the sources a package is built from
+#   check_with_lintian <changes>           lintian finds nothing, at any level it reports
+#                                          by default
+#   test_installed <deb> <source-folder> <architecture> <root tar> <work>
+#       autopkgtest installs the package into a fresh copy of the clean root, unpacked
+#       into a user namespace of its own, and runs the tests of debian/tests
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+copy_sources() {
+    mkdir -p "$2"
+    (cd "$1" && git ls-files --cached --others --exclude-standard | grep -v '^build' \
+        | tar -cf - -T -) | tar -xf - -C "$2"
+}
+
+check_with_lintian() {
+    local started=$SECONDS
+    lintian --display-info --fail-on error,warning,info "$1" || fail "lintian found the above"
+    echo "lintian: nothing to report ($((SECONDS - started)) s)"
+}
+
+test_installed() {
+    local deb=$1 source=$2 architecture=$3 root=$4 work=$5 started=$SECONDS
+    # --apt-upgrade: the root's package lists are not kept, and its packages are brought
+    # up to date as a user's machine is.
+    autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$deb" "$source/" \
+        -- unshare --arch "$architecture" --tarball "$root" --prefix "$work/testbed-" \
+        >"$work/autopkgtest.log" 2>&1 || { tail -40 "$work/autopkgtest.log"; fail "autopkgtest"; }
+    cat "$work/autopkgtest/summary"
+    grep -q ' PASS' "$work/autopkgtest/summary" || fail "autopkgtest ran no test"
+    echo "installed in a clean $architecture root, tested by autopkgtest and purged in" \
+        "$((SECONDS - started)) s"
+}
