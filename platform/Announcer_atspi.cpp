@@ -53,7 +53,15 @@ void Announcer::announce(const QString &text, const QString &moreText)
 {
     said = text;
     saidAfter = moreText;
-    QAccessibleEvent appeared(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
+    QAccessibleInterface *notification = QAccessible::accessibleInterface(id);
+    // The new words first: a screen reader that keeps what it was told of an object
+    // (Orca 48 does) would otherwise speak the last announcement again. Qt 6.4 passes
+    // no text change on (withholdBrokenTextChangeEvents), and Orca 43 asks each time.
+    QAccessibleEvent renamed(notification, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent redescribed(notification, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&redescribed);
+    QAccessibleEvent appeared(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
 }
 

@@ -86,11 +86,13 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for each test
-    QString tipsPath() const
-    {
-        return folder->filePath(u"tips.txt"_s);
-    }
+    QString tipsPath() const;
 };
+
+QString TestTips::tipsPath() const
+{
+    return folder->filePath(u"tips.txt"_s);
+}
 
 void TestTips::withoutTheFileTheThankYouStays()
 {

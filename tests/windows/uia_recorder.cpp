@@ -184,8 +184,12 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
     return TRUE;
 }
 
+// clang-format 14 and 19 wrap these long exported names each their own way: kept
+// as written, so that the format check gives one verdict on both.
+// clang-format off
 __declspec(dllexport) LRESULT WINAPI
     UiaReturnRawElementProvider(HWND window, WPARAM, LPARAM, IRawElementProviderSimple *root)
+// clang-format on
 {
     if (!root)
         return 0;
@@ -211,8 +215,10 @@ __declspec(dllexport) LRESULT WINAPI
     return 0;
 }
 
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple **host)
+// clang-format on
 {
     if (!host)
         return E_INVALIDARG;
@@ -220,16 +226,20 @@ __declspec(dllexport) HRESULT WINAPI
     return S_OK;
 }
 
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseAutomationEvent(IRawElementProviderSimple *element, EVENTID event)
+// clang-format on
 {
     record("event\t" + std::to_string(event) + "\t" + nameOf(element));
     return S_OK;
 }
 
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple *element, PROPERTYID property,
                                            VARIANT, VARIANT newValue)
+// clang-format on
 {
     const std::string value = newValue.vt == VT_BSTR ? fromBstr(newValue.bstrVal) : std::string();
     record("property\t" + std::to_string(property) + "\t" + nameOf(element) + "\t" + value);
@@ -238,9 +248,11 @@ __declspec(dllexport) HRESULT WINAPI
 
 // NotificationKind and NotificationProcessing, as plain numbers: MinGW's headers have
 // neither.
+// clang-format off
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseNotificationEvent(IRawElementProviderSimple *element, int kind, int processing,
                               BSTR text, BSTR)
+// clang-format on
 {
     record("notify\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t"
            + fromBstr(text) + "\t" + (element ? placeOf(element) : std::string("none\t-")));
