@@ -28,7 +28,10 @@ run_on_x_server() { # <command>...
         echo "SKIP: Xvfb is not installed (Debian packages xvfb, xauth)"
         exit 77
     fi
-    xvfb-run --auto-servernum --server-args="$x_server_args" "$@"
+    # xvfb-run takes the first free display number from where it starts looking: from a
+    # place of its own for each run, two test runs at once do not race for one number.
+    xvfb-run --auto-servernum --server-num=$((100 + RANDOM % 800)) \
+        --server-args="$x_server_args" "$@"
 }
 
 # Starts openbox in the background and returns once it manages the screen, so that the

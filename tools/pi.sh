@@ -82,7 +82,8 @@ else
             --customize-hook='rm -r "$1/tmp/zorvantile"' \
             "$release" "$build_root.part" "deb http://deb.debian.org/debian $release main" \
             "deb http://deb.debian.org/debian $release-updates main" \
-            "deb http://deb.debian.org/debian-security $release-security main" >&2
+            "deb http://deb.debian.org/debian-security $release-security main" >&2 \
+            || { rm -f "$build_root.part"; exit 1; }
         mv "$build_root.part" "$build_root"
     )
     echo "arm64 roots ready in $((SECONDS - start)) s"

@@ -52,7 +52,8 @@ if [[ ! -f $tarball ]]; then
     mmdebstrap --format=tar --variant=apt --architectures="$architecture" --include="${tools//$'\n'/,}" \
         "$release" "$tarball.part" "deb http://deb.debian.org/debian $release main" \
         "deb http://deb.debian.org/debian $release-updates main" \
-        "deb http://deb.debian.org/debian-security $release-security main" >&2
+        "deb http://deb.debian.org/debian-security $release-security main" >&2 \
+        || { rm -f "$tarball.part"; exit 1; }
     mv "$tarball.part" "$tarball"
 fi
 echo "$tarball"
