@@ -140,8 +140,9 @@ press Tab
 heard "$answer_button $role"
 press space
 # Orca 43 says the announcement after its word for it, "notification ..."; Orca 48 says
-# the word alone, then the text (and first the answer button's new description, which
-# holds the answer too): the word is left out of what is compared.
+# the word alone, then the text without its last full stop (and first the answer
+# button's new description, which holds the answer too): the word and that stop are left
+# out of what is compared.
 announced="($notification )?"
 heard "$announced$answer_pattern"
 answer=${said#"$notification "}
@@ -157,11 +158,11 @@ fi
 heard ".*$tip"
 
 press space
-heard "$announced$card\.'"
+heard "$announced$card\.?'"
 press shift+Tab
 heard "$plus $role"
 press Return
-heard "$announced($hex), $times ($hex)\.'"
+heard "$announced($hex), $times ($hex)\.?'"
 
 if grep -q "bad content sent to speak" "$log"; then
     echo "FAIL: Orca was handed something it could not speak:" >&2

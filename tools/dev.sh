@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Zorvantile, builds it, then runs the program or the tests.
+# Sets up a Debian 12 or 13 machine for Zorvantile, builds it, then runs the program or the
+# tests. All that changes the machine is done here, before the tests: the packages, and
+# for the tests the clean Debian root that autopkgtest installs the package into.
 #   tools/dev.sh run      install what is missing, build, start the program
 #   tools/dev.sh test     install what is missing, build, run every test with ctest, the
 #                         Windows tests under Wine among them when Qt for Windows has been
@@ -14,8 +16,9 @@
 #   tools/dev.sh web      build Qt for WebAssembly once (about 20 minutes), then the
 #                         program as a folder of static files for any web server,
 #                         build-web/site, and test it in headless Chromium
-#   tools/dev.sh pi       make the arm64 Debian roots once (about 6 minutes), then the
-#                         arm64 package for the Raspberry Pi, tested under QEMU
+#   tools/dev.sh pi       register QEMU for arm64 programs and make the arm64 Debian roots
+#                         once (about 8 minutes), then the arm64 package for the Raspberry
+#                         Pi, build/zorvantile_<version>_arm64.deb, tested under QEMU
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
