@@ -30,6 +30,7 @@ require_packages --no-recommends mmdebstrap
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/zorvantile-clean-room.XXXXXX")
 trap 'rm -rf --one-file-system "$work"' EXIT
+trap 'exit 130' INT TERM # the root is removed however the run ends
 root=$work/root
 mkdir -p build
 log=$PWD/build/clean-room-$release${as_user:+-user}-$command.log
