@@ -14,9 +14,9 @@ here=$(dirname "$0")
 source "$here/x_session.sh"
 if [[ ${1:-} != --inside ]]; then
     skip_unless_installed orca speech-dispatcher espeak-ng openbox xdotool xprop
-    if [[ -n ${2:-} ]] && { ! command -v localedef >/dev/null \
-        || [[ ! -f /usr/share/i18n/locales/de_DE ]]; }; then
-        echo "SKIP: no German locale can be made (Debian package locales)"
+    if ! command -v localedef >/dev/null || [[ ! -f /usr/share/i18n/locales/en_US \
+        || ! -f /usr/share/i18n/locales/de_DE ]]; then
+        echo "SKIP: no English or German locale can be made (Debian package locales)"
         exit 77
     fi
     exec "$here/run_with_accessibility_bus.sh" "$0" --inside "$@"
@@ -52,7 +52,11 @@ EOF
 # so any words stand for it: what is checked is the program's own.
 case $language in
 en)
-    speaking=(LANG=C.UTF-8)
+    # An English locale, as an English desktop has it: in the C locale Orca 48 asks the
+    # speech server for the language "c".
+    mkdir -p "$work/locale"
+    localedef -i en_US -f UTF-8 "$work/locale/en_US.UTF-8" 2>/dev/null
+    speaking=(LOCPATH="$work/locale" LANG=en_US.UTF-8 LANGUAGE=en)
     voice=en
     screen_reader_on="Screen reader on"
     notification="notification"
@@ -61,7 +65,7 @@ en)
     answer_words=("equals hex" binary decimal)
     ;;
 de)
-    # A German locale of the test's own, as a German desktop has it generated.
+    # A German locale of the test's own, as a German desktop has it.
     mkdir -p "$work/locale"
     localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null
     speaking=(LOCPATH="$work/locale" LANG=de_DE.UTF-8 LANGUAGE=de)
