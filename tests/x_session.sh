@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests and tools that drive a program on a private X server: the server
 # and its settings, the window manager, finding the program's window, clicking it and
 # taking pictures of it. Every X server of the tests is this one, so that every test
