@@ -2,7 +2,22 @@
 # Sourced by the tools: installs the Debian packages that are not installed yet.
 #   require_packages [--no-recommends] <package>...
 #   missing_packages <package>...   prints those not installed, for a test that skips
+#   debian_release                  this machine's Debian release, by its name (bookworm)
+#   debian_mirrors                  the release's main, updates and security suites, as
+#                                   mmdebstrap takes them, one to a line
 # Asks apt only when something is missing, so a second run installs nothing.
+
+debian_release() {
+    (. /etc/os-release && echo "$VERSION_CODENAME")
+}
+
+debian_mirrors() {
+    local release
+    release=$(debian_release)
+    echo "deb http://deb.debian.org/debian $release main"
+    echo "deb http://deb.debian.org/debian $release-updates main"
+    echo "deb http://deb.debian.org/debian-security $release-security main"
+}
 
 missing_packages() {
     local package

@@ -22,7 +22,8 @@ if [[ ! $mode =~ ^(test|all|--where)$ ]]; then
     echo "usage: $0 test|all|--where" >&2
     exit 2
 fi
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+release=$(debian_release)
+mapfile -t mirrors < <(debian_mirrors)
 # The build root: amd64 with the arm64 cross compilers and the build dependencies of
 # debian/control for arm64 (and Google Benchmark's, for tools/bench.sh); named by them,
 # so that a changed debian/control makes it anew.
@@ -80,9 +81,7 @@ else
             --customize-hook='copy-in debian/control /tmp/zorvantile/debian' \
             --customize-hook='chroot "$1" apt-get -y --no-install-recommends build-dep -a arm64 -P cross /tmp/zorvantile' \
             --customize-hook='rm -r "$1/tmp/zorvantile"' \
-            "$release" "$build_root.part" "deb http://deb.debian.org/debian $release main" \
-            "deb http://deb.debian.org/debian $release-updates main" \
-            "deb http://deb.debian.org/debian-security $release-security main" >&2 \
+            "$release" "$build_root.part" "${mirrors[@]}" >&2 \
             || { rm -f "$build_root.part"; exit 1; }
         mv "$build_root.part" "$build_root"
     )

@@ -19,7 +19,8 @@ if [[ ${1:-} == --where ]]; then
     shift
 fi
 architecture=${1:?usage: $0 [--where] <architecture>}
-release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+release=$(debian_release)
+mapfile -t mirrors < <(debian_mirrors)
 # The tests' own dependencies, as debian/tests/control lists them, without the package;
 # and dpkg-dev, which autopkgtest itself needs in the root to read the tests.
 tools=$(awk '/^(#|$)/ { depends = 0; next } /^[A-Za-z-]+:/ { depends = /^Depends:/ } depends' "$top/debian/tests/control" \
@@ -50,9 +51,7 @@ if [[ ! -f $tarball ]]; then
     rm -f "$tarball.part"
     # As root mmdebstrap works in a folder; as a user, in a user namespace of its own.
     mmdebstrap --format=tar --variant=apt --architectures="$architecture" --include="${tools//$'\n'/,}" \
-        "$release" "$tarball.part" "deb http://deb.debian.org/debian $release main" \
-        "deb http://deb.debian.org/debian $release-updates main" \
-        "deb http://deb.debian.org/debian-security $release-security main" >&2 \
+        "$release" "$tarball.part" "${mirrors[@]}" >&2 \
         || { rm -f "$tarball.part"; exit 1; }
     mv "$tarball.part" "$tarball"
 fi
