@@ -57,13 +57,21 @@ QByteArray helpText(int argc, char *argv[])
     return parser.helpText().toLocal8Bit();
 }
 
-// The answer on standard output; false, with the reason on standard error, when not all
-// of it could be written (a full disk, a closed pipe).
-bool print(const QByteArray &answer)
+bool writeAll(const QByteArray &bytes)
 {
-    if (std::fwrite(answer.constData(), 1, std::size_t(answer.size()), stdout)
-            == std::size_t(answer.size())
-        && std::fflush(stdout) == 0)
+    return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
+        == std::size_t(bytes.size())
+        && std::fflush(stdout) == 0;
+}
+
+// The answer on standard output; false, with the reason on standard error, when not all
+// of it could be written (a full disk, a closed pipe, a closed stream).
+bool print(const QByteArray &answer, bool outputClosed)
+{
+    // A closed standard output is open on the null device by now, which takes anything.
+    if (outputClosed)
+        errno = EBADF;
+    else if (writeAll(answer))
         return true;
     std::fprintf(stderr, "zorvantile: cannot write the answer: %s\n", std::strerror(errno));
     return false;
@@ -71,7 +79,7 @@ bool print(const QByteArray &answer)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(int argc, char *argv[], bool outputClosed)
 {
     if (argc < 2)
         return std::nullopt; // the usual start costs nothing here
@@ -80,9 +88,12 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     case Question::None:
         return std::nullopt;
     case Question::Help:
-        return print(helpText(argc, argv)) ? 0 : 1;
+        return print(helpText(argc, argv), outputClosed) ? 0 : 1;
     case Question::Version:
-        return print(QByteArray(ProductInfo::name) + ' ' + ProductInfo::version + '\n') ? 0 : 1;
+        return print(QByteArray(ProductInfo::name) + ' ' + ProductInfo::version + '\n',
+                     outputClosed)
+            ? 0
+            : 1;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ProductIdentity.h"
 #include "ProgramFolder.h"
+#include "StandardStreams.h"
 #include "Texts.h"
 #include "Translations.h"
 #include "UnitRandom.h"
@@ -14,8 +15,9 @@
 
 int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &whenBuilt)
 {
+    const ClosedStreams closed = openClosedStandardStreams();
     applyProductIdentity();
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    if (const std::optional<int> status = answerCommandLine(argc, argv, closed.output))
         return *status;
 
     // Fractional display scales are used as they are, so 125 % is 125 %, not 100 %.

@@ -1,6 +1,8 @@
 #include "Display.h"
 
+#include "Fonts.h"
 #include "QtCommandLine.h"
+#include "ScaleFactors.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +79,22 @@ void connectingHandler(QtMsgType type, const QMessageLogContext &context, const 
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// A scale below 1, which Qt would draw cut, is raised to 1, and the user is told.
+void keepScaleAtLeastOne()
+{
+    for (const char *variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        const QByteArray factors = qgetenv(variable);
+        const QByteArray kept = factorsAtLeastOne(factors);
+        if (kept == factors)
+            continue;
+        std::fprintf(stderr,
+                     "zorvantile: %s=%s asks for a scale below 1, at which Qt draws the "
+                     "window cut; using %s\n",
+                     variable, factors.constData(), kept.constData());
+        qputenv(variable, kept);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
@@ -88,6 +106,7 @@ std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
     std::tie(attempt.display, attempt.displaySource)
         = fromOptionOrVariable(commandLine, "display", "DISPLAY");
     connection = &attempt;
+    keepScaleAtLeastOne();
     const QtMessageHandler previous = qInstallMessageHandler(connectingHandler);
     auto application = std::make_unique<QApplication>(argc, argv);
     // Some platforms start without a screen (the framebuffer's, without a framebuffer);
@@ -96,5 +115,6 @@ std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
         reportAndEnd("has no screen", QString());
     qInstallMessageHandler(previous);
     connection = nullptr;
+    useWindowFonts();
     return application;
 }

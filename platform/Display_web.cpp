@@ -1,11 +1,11 @@
 #include "Display.h"
 
+#include "Fonts.h"
 #include "WebPage.h"
 
 #include <QBuffer>
 #include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -47,16 +47,6 @@ void setPagePointer(const QPixmap &picture, const QPoint &hotSpot)
 void setPagePointerToDefault()
 {
     canvasStyle().set("cursor", std::string("default"));
-}
-
-// A browser gives Qt no system fonts. The window's fonts are Arial's, whose metrics
-// Liberation Sans has; the faces that the window uses are built in.
-void useBuiltInFonts()
-{
-    for (const QString &face : {u"Regular"_s, u"Bold"_s, u"BoldItalic"_s})
-        QFontDatabase::addApplicationFont(u":/fonts/LiberationSans-%1.ttf"_s.arg(face));
-    QFont::insertSubstitution(u"Arial"_s, u"Liberation Sans"_s);
-    QApplication::setFont(QFont(u"Liberation Sans"_s, 9));
 }
 
 // Qt's canvas knows only the browser's named pointers and shows a picture pointer as the
@@ -160,7 +150,10 @@ private:
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
 {
     auto application = std::make_unique<QApplication>(argc, argv);
-    useBuiltInFonts();
+    useWindowFonts();
+    // A browser gives Qt no system fonts, so the rest of the page's window (the message
+    // box) is drawn in the window's.
+    QApplication::setFont(QFont(u"Liberation Sans"_s, 9));
     application->installEventFilter(new PicturePointers(application.get()));
     application->installEventFilter(new TabOutOfTheWindow(application.get()));
     return application;

@@ -16,3 +16,13 @@ std::int32_t integerPart(float x)
 {
     return std::int32_t(std::floor(x));
 }
+
+QString visibleText(QString text)
+{
+    for (QChar &character : text) {
+        const char16_t unit = character.unicode();
+        if (unit != u'\t' && (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F)))
+            character = QChar::ReplacementCharacter;
+    }
+    return text;
+}

@@ -13,3 +13,8 @@ QString decimalText(std::int32_t value);
 
 // The largest whole number not above x.
 std::int32_t integerPart(float x);
+
+// The text with each control character but the tab (C0, DEL, C1) replaced by U+FFFD,
+// the replacement character: a NUL would end the text where a screen reader is handed
+// it, and other controls show as nothing, so that the reader and the screen would differ.
+QString visibleText(QString text);

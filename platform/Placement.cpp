@@ -10,10 +10,7 @@ namespace {
 void centreFrame(QWidget *window)
 {
     if (const QScreen *screen = window->screen())
-        window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                         window->frameGeometry().size(),
-                                         screen->availableGeometry())
-                         .topLeft());
+        window->move(framePlace(window->frameGeometry().size(), screen->availableGeometry()));
 }
 
 // Waits for the frame to appear around the shown window, centres the whole, and goes.
@@ -46,4 +43,14 @@ void centreOnScreen(QWidget *window)
 {
     centreFrame(window);
     new FrameWatcher(window);
+}
+
+QPoint framePlace(QSize frame, const QRect &area)
+{
+    QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame, area);
+    if (place.top() < area.top())
+        place.moveTop(area.top());
+    if (place.left() < area.left())
+        place.moveRight(area.right());
+    return place.topLeft();
 }

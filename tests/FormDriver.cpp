@@ -1,5 +1,7 @@
 #include "FormDriver.h"
 
+#include "Fonts.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
@@ -29,6 +31,8 @@ ReadBudget untimedBudget()
 FormDriver::FormDriver(const QString &digits, const QString &folder, TextFiles::Opener openForInput,
                        ReadBudget readBudget)
 {
+    // The program's fonts, as the program takes them once connected to the display.
+    [[maybe_unused]] static const bool fontsTaken = (useWindowFonts(), true);
     random.queueDigits(digits);
     const QString programFolder = folder.isNull() ? temporaryFolder.path() : folder;
     window = std::make_unique<mainForm>(mainForm::Services {random, [] { return clockSeconds; },

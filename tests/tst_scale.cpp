@@ -1,5 +1,6 @@
-// The window at a display scale given by QT_SCALE_FACTOR, as an X server draws it.
-// Set ZORVANTILE_SCREENSHOT to a path to keep the picture.
+// The window at a display scale given by QT_SCALE_FACTOR, as an X server draws it, and
+// where it is put on a screen that it may not fit. Set ZORVANTILE_SCREENSHOT to a path to
+// keep the picture.
 
 #include "FormDriver.h"
 #include "ProductIdentity.h"
@@ -19,6 +20,8 @@ class TestScale : public QObject
 private slots:
     void initTestCase() { applyProductIdentity(); }
     void layoutKeepsItsProportions();
+    void cardAndButtonsOnTheScreen();
+    void titleBarAndCloseButtonOnTheScreen();
 };
 
 void TestScale::layoutKeepsItsProportions()
@@ -57,6 +60,29 @@ void TestScale::layoutKeepsItsProportions()
                                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QCOMPARE(plain.copy(440 * factor, 328 * factor, 32 * factor, 32 * factor), expected);
     }
+}
+
+// Where the screen holds the window's width: on a screen too low for it, the window is
+// cut at the bottom, under what a learner uses.
+void TestScale::cardAndButtonsOnTheScreen()
+{
+    FormDriver driver;
+    const QRect screen = driver.form().screen()->geometry();
+    for (const char *name : {"number1", "operationButton", "number2", "result"}) {
+        const auto *control = driver.form().findChild<QWidget *>(QLatin1String(name));
+        const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(screen.contains(place), name);
+    }
+}
+
+// On any screen, however large the window: it can be moved and closed.
+void TestScale::titleBarAndCloseButtonOnTheScreen()
+{
+    FormDriver driver;
+    const QRect area = driver.form().screen()->availableGeometry();
+    const QRect frame = driver.form().frameGeometry();
+    QVERIFY(frame.top() >= area.top());
+    QVERIFY(frame.right() <= area.right());
 }
 
 QTEST_MAIN(TestScale)

@@ -4,6 +4,7 @@
 #include "ProductIdentity.h"
 #include "ProductInfo.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -123,6 +124,9 @@ void TestTips::cycle_data()
         << "\xFF\xFEx\0\r\0\n\0"_ba << QStringList {u"Tip: x"_s, u""_s};
     QTest::newRow("Windows-1252") << "\xE9t\xE9 \x80\r\n"_ba
                                   << QStringList {u"Tip: été €"_s, u""_s};
+    QTest::newRow("control characters")
+        << "a\0b\ac\td\x7F\u0085e\x1B[1m"_ba
+        << QStringList {u"Tip: a\uFFFDb\uFFFDc\td\uFFFD\uFFFDe\uFFFD[1m"_s, u""_s};
     QTest::newRow("looks like HTML")
         << "<b>F</b> & <img src=\"x\">"_ba << QStringList {u"Tip: <b>F</b> & <img src=\"x\">"_s};
 }
@@ -135,10 +139,13 @@ void TestTips::cycle()
     writeFile(tipsPath(), file);
     FormDriver driver(QString(), folder->path());
     QCOMPARE(driver.caption("tip"), thankYou); // nothing is read at Load
-    for (const QString &tip : tips)
-        QCOMPARE(driver.revealTip(), tip);
-
     auto *tipLabel = driver.form().findChild<QLabel *>(u"tip"_s);
+    for (const QString &tip : tips) {
+        QCOMPARE(driver.revealTip(), tip);
+        // What a screen reader is handed is what the screen shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(tipLabel)->text(QAccessible::Name),
+                 tipLabel->text());
+    }
     QCOMPARE(tipLabel->textFormat(), Qt::PlainText);
 }
 
@@ -287,7 +294,8 @@ void TestTips::enormousLineIsReadABoundedAmountPerReveal()
         file->open(QIODevice::ReadOnly);
         return std::unique_ptr<QIODevice>(std::move(file));
     });
-    const QString cutLine = u"Tip: "_s + QString(LineReader::maxLineLength, QChar(0));
+    const QString cutLine
+        = u"Tip: "_s + QString(LineReader::maxLineLength, QChar::ReplacementCharacter);
     const qint64 allowance = ReadBudget {}.bytes + 512 * 1024;
     for (int reveal = 0; reveal < 3; ++reveal) {
         bytesRead = 0;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program under a real window manager (openbox) on a private X server: the whole
-# window, frame and title bar included, is centred on the screen, and its WM_CLASS is the
-# one the desktop entry names, so a taskbar ties the window to its entry.
+# window, frame and title bar included, is centred on the screen, or, where it is larger
+# than the screen (QT_SCALE_FACTOR=3), has its title bar at the top and its close button
+# on the screen; its WM_CLASS is the one the desktop entry names, so a taskbar ties the
+# window to its entry.
 #   window_manager.sh <program> <desktop-entry>
 # Set ZORVANTILE_SCREENSHOT to a path to keep a picture of the screen.
 set -euo pipefail
@@ -48,10 +50,22 @@ done
 frame_x=$((x - left)) frame_y=$((y - top))
 frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
 echo "frame $frame_width x $frame_height at $frame_x, $frame_y (title bar $top px)"
-off_x=$((2 * frame_x + frame_width - x_screen_width))
-off_y=$((2 * frame_y + frame_height - x_screen_height))
-if ((off_x < -2 || off_x > 2 || off_y < -2 || off_y > 2)); then
-    fail "the framed window is off centre by $((off_x / 2)), $((off_y / 2))"
+screen_width=${x_screen_size%x*} screen_height=${x_screen_size#*x}
+if ((frame_width > screen_width || frame_height > screen_height)); then
+    ((frame_y == 0)) || fail "the frame larger than the screen is not at its top"
+    # Qt places the frame in whole pixels of the scaled screen, which may leave the edge
+    # out by one of them.
+    scaled_pixel=$(awk "BEGIN { print int(${QT_SCALE_FACTOR:-1} + 0.999) }")
+    ((frame_x + frame_width <= screen_width + scaled_pixel)) \
+        || fail "the close button is off the screen by $((frame_x + frame_width - screen_width))"
+    placed="title bar and close button on the screen"
+else
+    off_x=$((2 * frame_x + frame_width - screen_width))
+    off_y=$((2 * frame_y + frame_height - screen_height))
+    if ((off_x < -2 || off_x > 2 || off_y < -2 || off_y > 2)); then
+        fail "the framed window is off centre by $((off_x / 2)), $((off_y / 2))"
+    fi
+    placed="centred with its frame"
 fi
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*= //')
 startup=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -61,4 +75,4 @@ fi
 if [[ -n ${ZORVANTILE_SCREENSHOT:-} ]]; then
     screenshot root "$ZORVANTILE_SCREENSHOT"
 fi
-echo "PASS: centred with its frame; WM_CLASS $wm_class"
+echo "PASS: $placed; WM_CLASS $wm_class"

@@ -2,13 +2,12 @@
 # Sourced by the tests and tools that drive a program on a private X server: the server
 # and its settings, the window manager, finding the program's window, clicking it and
 # taking pictures of it. Every X server of the tests is this one, so that every test
-# sees the same screen.
+# sees the same screen, unless it asks for another size.
 
 # 1280 x 1024 pixels at 96 dots per inch, the density the window's sizes are given in;
-# reachable through its socket only.
-x_screen_width=1280
-x_screen_height=1024
-x_server_args="-screen 0 ${x_screen_width}x${x_screen_height}x24 -dpi 96 -nolisten tcp"
+# reachable through its socket only. A test of another screen size sets X_SCREEN_SIZE.
+x_screen_size=${X_SCREEN_SIZE:-1280x1024}
+x_server_args="-screen 0 ${x_screen_size}x24 -dpi 96 -nolisten tcp"
 
 # Exits 77 (skipped), naming what is missing, unless every tool given is installed.
 skip_unless_installed() { # <tool>...

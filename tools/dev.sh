@@ -35,7 +35,7 @@ require_packages \
     qt6-base-dev qt6-base-dev-tools `# Qt Widgets, QtTest, moc, uic, rcc` \
     qt6-base-private-dev `# the tests start Qt's session management as a session manager does` \
     qt6-l10n-tools `# lrelease and lupdate, for the translations` \
-    fonts-liberation2 `# metric-compatible Arial for the window's fonts` \
+    fonts-liberation2 `# Arial's metrics, built into the program` \
     librsvg2-bin `# the theme icons, drawn from the scalable one`
 if [[ $mode != run ]]; then
     require_packages \

@@ -230,7 +230,7 @@ void mainForm::ShowNextTip()
             files.close(tipsFileNumber);
         return;
     }
-    ui->tip->setText(tipPrefix() + *line);
+    ui->tip->setText(tipPrefix() + visibleText(*line));
 }
 
 // Screen readers hear the card when it is dealt and the answer when it is revealed,

@@ -1,0 +1,4 @@
+#include "Fonts.h"
+
+// Arial is a font of every Windows.
+void useWindowFonts() { }

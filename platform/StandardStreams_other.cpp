@@ -1,0 +1,8 @@
+#include "StandardStreams.h"
+
+// A Windows program with a window is started without standard streams as a rule, and
+// its system hands out no small numbers for files; a page has no descriptors at all.
+ClosedStreams openClosedStandardStreams()
+{
+    return {};
+}
