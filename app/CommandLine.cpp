@@ -48,11 +48,12 @@ QByteArray helpText(int argc, char *argv[])
 #ifdef Q_OS_WIN
     helpNames.prepend(QStringLiteral("?"));
 #endif
-    // Qt's own words for its help option, which Qt's translations carry.
+    // Qt's own words for its help option, which Qt's translations carry: named through
+    // variables, so that lupdate does not take them for the program's own.
+    const char *qtContext = "QCommandLineParser";
+    const char *qtHelpText = "Displays help on commandline options.";
     parser.addOption(
-        QCommandLineOption(helpNames,
-                           QCoreApplication::translate("QCommandLineParser",
-                                                       "Displays help on commandline options.")));
+        QCommandLineOption(helpNames, QCoreApplication::translate(qtContext, qtHelpText)));
     parser.addVersionOption();
     return parser.helpText().toLocal8Bit();
 }

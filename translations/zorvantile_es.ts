@@ -16,13 +16,15 @@
         <translation>%1%2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>plus</source>
+        <extracomment>The operation &quot;+&quot;, as said in a maths lesson.</extracomment>
         <translation>más</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>times</source>
+        <extracomment>The operation &quot;x&quot;, multiplication, as said in a maths lesson.</extracomment>
         <translation>por</translation>
     </message>
     <message>
@@ -149,7 +151,7 @@
         <translation>Consejo: </translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>%1. Switches between plus and times and deals a new card.</source>
         <extracomment>What the operation button does, after the card read aloud (%1, &quot;C, times 5&quot;).</extracomment>
         <translation>%1. Cambia entre más y por, y saca una tarjeta nueva.</translation>

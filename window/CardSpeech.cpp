@@ -41,11 +41,12 @@ QString hexDigitsApart(const QString &hex)
 
 QString spokenOperation(const QString &operationCaption)
 {
-    return operationCaption == u"+"
+    // Each on a statement of its own: lupdate passes a note inside an expression over.
+    if (operationCaption == u"+")
         //: The operation "+", as said in a maths lesson.
-        ? QCoreApplication::translate("CardSpeech", "plus")
-        //: The operation "x", multiplication, as said in a maths lesson.
-        : QCoreApplication::translate("CardSpeech", "times");
+        return QCoreApplication::translate("CardSpeech", "plus");
+    //: The operation "x", multiplication, as said in a maths lesson.
+    return QCoreApplication::translate("CardSpeech", "times");
 }
 
 QString spokenCard(const QString &number1, const QString &operationCaption, const QString &number2)
