@@ -145,9 +145,18 @@ void TestTranslations::chosenFromTheUsersLanguages_data()
         << QStringList {u"it-IT"_s, u"fr-FR"_s} << u"fr"_s;
     QTest::newRow("English first, German next")
         << QStringList {u"en-GB"_s, u"de-DE"_s} << QString();
-    // Neither is the written language of a translation the program has.
-    QTest::newRow("Portuguese of Portugal") << QStringList {u"pt-PT"_s} << QString();
+    // Another region of a language and script the program has.
+    QTest::newRow("Portuguese of Portugal") << QStringList {u"pt-PT"_s} << u"pt_BR"_s;
+    QTest::newRow("Chinese of Singapore") << QStringList {u"zh-SG"_s} << u"zh_CN"_s;
+    // Chinese in the other script is not the Chinese the program has.
     QTest::newRow("Traditional Chinese") << QStringList {u"zh-TW"_s} << QString();
+    QTest::newRow("Traditional Chinese, German next")
+        << QStringList {u"zh-TW"_s, u"de-DE"_s} << u"de"_s;
+    // Codes Qt does not know are passed over, not taken for English; Qt puts "C" after
+    // each in the system's list (LANGUAGE=crh:de).
+    QTest::newRow("unknown code, German next")
+        << QStringList {u"crh"_s, u"C"_s, u"de"_s, u"de-DE"_s} << u"de"_s;
+    QTest::newRow("undetermined, French next") << QStringList {u"und"_s, u"fr"_s} << u"fr"_s;
     QTest::newRow("untranslated only") << QStringList {u"it-IT"_s, u"nl-NL"_s} << QString();
     QTest::newRow("C locale") << QStringList {u"C"_s} << QString();
     QTest::newRow("none") << QStringList() << QString();
