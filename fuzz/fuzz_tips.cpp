@@ -6,6 +6,7 @@
 // Windows-1252; CR LF, LF and a lone CR end a line, and an ending after the last line
 // makes no further line.
 
+#include "Formatting.h"
 #include "LineReader.h"
 #include "OrdinaryFile.h"
 #include "UnitRandom.h"
@@ -244,8 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     oneReadATurn.time = {};
     checkReader(std::make_unique<Trickle>(bytes), oneReadATurn, wanted);
 
-    // The window over the same file: each line after "Tip: ", one empty tip, then the
-    // first line again.
+    // The window over the same file: each line after "Tip: " (its control characters
+    // shown as U+FFFD), one empty tip, then the first line again.
     if (wanted.size() > 200)
         return 0;
     QTemporaryDir folder;
@@ -262,7 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         result->click(); // reveal
         const qsizetype index = reveal % period;
         const QString expected = index < qsizetype(wanted.size())
-            ? QStringLiteral("Tip: ") + wanted[std::size_t(index)]
+            ? QStringLiteral("Tip: ") + visibleText(wanted[std::size_t(index)])
             : QString();
         if (tip->text() != expected)
             mismatch("tip cycle", reveal);
