@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: a bare Qt Widgets window of the same size with one
 // 72-point bold Arial label, painted once.
 

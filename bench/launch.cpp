@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up benchmark: the program's own start-up, ended once the window has painted.
 
 #include "PaintOnce.h"

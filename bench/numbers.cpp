@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // AnyNumBase per operation, and the whole conversion chain of one reveal.
 
 #include "AnyNumBase.h"

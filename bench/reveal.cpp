@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reveal and deal cost against the tips file in a folder.
 //   bench_reveal <folder> <reveals>
 // Makes the given number of reveals (each followed by a deal) through the real buttons

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # zorvantile_install_link(<target> <link>)
 # Makes the symbolic link <link> (a path inside the install prefix) to <target> when the
 # project is installed, honouring DESTDIR, as the package build installs into a staging

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What Zorvantile.exe needs beside it on Windows, in the layout windeployqt makes: the Qt
 # libraries, the windows platform plugin and the style plugin, Qt's own translations, and
 # the MinGW runtime. Qt finds its plugins and translations in these folders beside the
@@ -42,7 +44,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licenses.txt.in
                ${PROJECT_BINARY_DIR}/licenses/README.txt @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
 install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses/Qt)
-install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME GPL-3.0.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME GPL-3.0.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/GCC
         RENAME copyright.txt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/MinGW-w64

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit ARM Linux (Debian's arm64, as on a Raspberry Pi) with
 # Debian's cross compilers, against the arm64 libraries installed beside the build
 # machine's own (Debian's multiarch: dpkg --add-architecture arm64). The compiler's

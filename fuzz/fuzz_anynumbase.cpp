@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes AnyNumBase against a reference model that uses exact integer arithmetic.
 //
 // Input: a first byte that picks the operation, then its argument:

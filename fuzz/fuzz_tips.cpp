@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the tips with arbitrary file bytes: the line reader against a reference split
 // of the same bytes, and the window's tip cycle over the same file.
 //

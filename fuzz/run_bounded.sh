@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a bounded time over its seed corpus; what it finds goes to a
 # scratch folder, never into the committed corpus.
 #   run_bounded.sh <target> <seed-corpus> <seconds> [more libFuzzer options]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window is drawn in Arial. Where Arial is not the system's own, the window's fonts

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "StandardStreams.h"
 
 // A Windows program with a window is started without standard streams as a rule, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: turns the pictures' XPM sources into the forms that other files need.
 //   make_pictures <icon.xpm> <hand.xpm> <out-dir>
 // writes, into <out-dir>:

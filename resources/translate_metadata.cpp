@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: the desktop entry or the AppStream metadata with its translations.
 //   translate_metadata <english file> <translated file> <translation.qm>...
 // Copies the English file, and after each line of a text that translators translate

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The arm64 Debian package, as a Raspberry Pi's user meets it, run here under QEMU:
 # - cross-built by sbuild (--host=arm64, the cross profile) in a clean build root, where
 #   the build runs the portable test suites, arm64 programs, under QEMU;

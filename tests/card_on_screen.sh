@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tests that read the card off a picture of the window under Wine. A part
 # of the picture is compared with the same text drawn by ImageMagick in Liberation Sans

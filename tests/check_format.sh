@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The C++ sources as clang-format writes them (.clang-format at the top), and the shell
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The C++ sources as clang-format writes them (.clang-format at the top), the shell
 # scripts as shellcheck passes them (.shellcheckrc at the top: it follows what a script
-# sources).
+# sources), and each of them naming its licence.
 #   check_format.sh <source-dir>
 set -euo pipefail
 cd "$1"
@@ -17,4 +18,9 @@ clang-format --dry-run -Werror "${files[@]}"
 mapfile -t scripts < <(git ls-files --cached --others --exclude-standard '*.sh' .ci/run debian/tests 2>/dev/null \
     | grep -v '/control$' || find . -name '*.sh' -not -path './build*')
 shellcheck "${scripts[@]}"
-echo "PASS: ${#files[@]} C++ files formatted, ${#scripts[@]} shell scripts pass shellcheck"
+unlicensed=$(grep -L '^\(//\|#\) SPDX-License-Identifier: GPL-3.0-or-later$' "${files[@]}" "${scripts[@]}" || true)
+if [[ -n $unlicensed ]]; then
+    echo "FAIL: no SPDX-License-Identifier line in:" "$unlicensed" >&2
+    exit 1
+fi
+echo "PASS: ${#files[@]} C++ files formatted, ${#scripts[@]} shell scripts pass shellcheck, each with its licence"

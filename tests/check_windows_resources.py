@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads back the Windows resources of the executable with pefile: the icon group and its
 image, the version record, whose numbers and strings must be the ones CMake wrote into
 the resource script, and the application manifest.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a packager and a desktop user meet it:
 # - built with dpkg-buildpackage from a copy of the sources, twice, in two folders, to
 #   the same bytes;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in the environments that real desktops and shells give it, each row of the
 # table below on a private X server of its own: closed standard streams, and display
 # scales below 1, which Qt cannot draw the window at.

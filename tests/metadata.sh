@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metadata as built: valid for desktop-file-validate
 # and for appstreamcli at its strictest, and with the name and summary in every language
 # the program is translated into.

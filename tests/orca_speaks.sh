@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: the real screen reader, Orca, with speech-dispatcher and
 # espeak-ng, reads the program on a private X server with a window manager, a private
 # session bus and the accessibility bus. Keys go in through xdotool; what Orca says is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the Debian package tests (debian_package.sh, arm64_package.sh): what they do
 # alike, with the tools Debian checks its own packages with.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as it starts, with one reveal: once the window is shown, clicks the answer
 // button, prints the tip that it brought in UTF-8, and ends without a farewell. For the
 // tests that start the program from folders of their own.

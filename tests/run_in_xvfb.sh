@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server (x_session.sh: 1280 x 1024 at 96 dots per inch)
 # with Qt on it; exit 77 (skipped) where no X server can be started.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a QtTest program and tells ctest what it proved. A QtTest program exits 0 when a
 # function was skipped (QSKIP) and with the number of failed functions otherwise, so
 # ctest alone would count a skip as a pass and 77 failures as a skip. This gives ctest:

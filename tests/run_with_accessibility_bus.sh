@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server with a private session bus and the AT-SPI
 # accessibility bus running, as a screen reader would have it, so that Qt sends its
 # accessibility events; exit 77 (skipped) where these cannot be started.

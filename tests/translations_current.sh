@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .ts files as lupdate leaves them: lupdate's own command, run on a copy of the
 # sources and of the .ts files, must change nothing (no text missing, no note lost, no
 # place moved), or a translator who updates them meets unfinished work that is not theirs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at a display scale given by QT_SCALE_FACTOR, as an X server draws it, and
 // where it is put on a screen that it may not fit. Set ZORVANTILE_SCREENSHOT to a path to
 // keep the picture.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as an X server draws it: a screenshot of its client area, read pixel by
 // pixel. Set ZORVANTILE_SCREENSHOT to a path to keep a picture of a revealed card.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tips file on a slow medium, as on a busy network share: a read shim in this test
 // makes every system read of the file take a set time and bring a set number of bytes,
 // under the window's real file opening and its real read budget. It prints what each

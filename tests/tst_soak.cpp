@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // 100,000 random clicks on the two buttons, as a long session of a user: every revealed
 // answer is checked against its card, the tips come in order, and memory stays flat.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a speech engine makes of the words the screen reader is given: every card and
 // every answer goes through espeak-ng, in English and in the voice of each language the
 // program is translated into, and its own phoneme output is read back.

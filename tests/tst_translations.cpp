@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in each language it ships: the translation chosen from the user's
 // languages, every text translated with its placeholders, every text of the window in its
 // place at the window's fixed sizes, and the card read aloud in the language.

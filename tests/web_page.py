@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's page in a real browser: Debian's Chromium, headless, driven over the
 DevTools protocol through a pipe, the page served from 127.0.0.1 only.
 

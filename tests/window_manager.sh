@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under a real window manager (openbox) on a private X server: the whole
 # window, frame and title bar included, is centred on the screen, or, where it is larger
 # than the screen (QT_SCALE_FACTOR=3), has its title bar at the top and its close button

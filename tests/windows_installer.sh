@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer and what it installs, as a school's IT administrator meets them,
 # under Wine on a private X server:
 # - the zip and the installed folder carry the licences of everything shipped;

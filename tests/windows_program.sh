@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as a Windows user meets it, under Wine on a private X server with a
 # window manager: it opens titled "Zorvantile" with a 472 x 365 client area; a click on
 # the answer button shows the right answer (read off a screenshot) and a tip; a

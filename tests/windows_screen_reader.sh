@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows screen reader is handed, under Wine on a private X server with a window
 # manager. No Windows screen reader runs here, so the prefix gets a recording stand-in
 # for UIAutomationCore.dll (Qt loads that library from the system folder alone), and a

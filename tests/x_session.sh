@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tests and tools that drive a program on a private X server: the server
 # and its settings, the window manager, finding the program's window, clicking it and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints one table: start-up against a bare Qt window, reveal
 # cost as the tips file grows, and AnyNumBase per operation; with the arm64 build root of
 # tools/pi.sh, start-up and a reveal on arm64 under QEMU beside them. Timing figures

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmark table from the figures that tools/bench.sh collected."""
 import json, platform, subprocess, sys
 work, peak_launch, peak_bare = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])

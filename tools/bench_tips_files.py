@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the tips files of the reveal benchmark, one folder each, into the given folder."""
 import os
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tools that build what the tests use and keep it between runs, in one
 # folder outside the clone (Qt for Windows and for WebAssembly, Debian's Qt source,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A maintainer's proof of the README: its commands, from a fresh clone of this clone's
 # HEAD, in a clean Debian root of the release named, made by mmdebstrap as Debian's
 # minbase variant with git and sudo (so: nothing of this machine's), and a summary.

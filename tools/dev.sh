@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 or 13 machine for Zorvantile, builds it, then runs the program or the
 # tests. All that changes the machine is done here, before the tests: the packages, and
 # for the tests the clean Debian root that autopkgtest installs the package into.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tools: installs the Debian packages that are not installed yet.
 #   require_packages [--no-recommends] <package>...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The arm64 Debian package, for the Raspberry Pi (64-bit Raspberry Pi OS is Debian for
 # arm64) and any other arm64 Debian of this machine's release: cross-built from debian/ by
 # sbuild in a clean build root, its portable test suites run in the build under QEMU, then

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the scripts that build Qt for another platform (tools/windows-qt.sh,
 # tools/web-qt.sh): Debian's own source of the Qt that the Linux build uses, unpacked

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Signs a Windows program in place with Authenticode, through Debian's osslsigncode.
 #   sign-windows.sh <file.exe>
 # The certificate comes from the environment, never from the repository:

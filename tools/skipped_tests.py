@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the tests of a ctest run that did not run, each with its reason, from the JUnit
 file that the test presets write. ctest's own summary names a skipped test but not why;
 every test here says why on a line of its output that starts with "SKIP".

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clean Debian root that autopkgtest tests the installed package in: this machine's
 # Debian release, as mmdebstrap makes it for apt (nothing more than apt needs), with the
 # tools of debian/tests already in it so that each run downloads only the package's own

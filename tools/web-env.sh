@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by tools/web-qt.sh and tools/web.sh: Debian's emscripten, set out the way Qt
 # looks for it, in the cache folder beside the Qt it builds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for WebAssembly from Debian's own source of the Qt that the Linux build uses,
 # with Debian's emscripten and Debian's Qt host tools, and installs it into a cache
 # folder outside the clone. A second run finds the cache and does nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program for the browser: built with Debian's emscripten against Qt for WebAssembly
 # built from Debian's own Qt source (tools/web-qt.sh), into one folder of static files
 # that any web server serves, build-web/site; tested in Debian's Chromium, headless.

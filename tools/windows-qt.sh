@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for 64-bit Windows from Debian's own source of the Qt that the Linux build
 # uses, with Debian's MinGW-w64 cross compilers and Debian's Qt host tools, and installs
 # it into a cache folder outside the clone. A second run finds the cache and does nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program, cross-built with Debian's MinGW-w64 against Qt for Windows built
 # from Debian's own Qt source (tools/windows-qt.sh), packed as a zip and an installer,
 # and tested under Wine on a private X server.

@@ -4,7 +4,7 @@
 <context>
     <name>CardSpeech</name>
     <message>
-        <location filename="../window/CardSpeech.cpp" line="+25"/>
+        <location filename="../window/CardSpeech.cpp" line="+27"/>
         <source>%1 %2</source>
         <extracomment>Two number digits side by side in the hexadecimal answer, as in 64, for a speech engine: %1 is what comes before, %2 the next digit. The space makes the engine say them one by one (six four), not as a number (sixty-four). Where your language&apos;s engine changes a digit&apos;s sound before the next one (French six, huit), part them with a comma: &quot;%1, %2&quot;.</extracomment>
         <translation>%1 %2</translation>
@@ -43,7 +43,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+56"/>
+        <location filename="../app/CommandLine.cpp" line="+58"/>
         <source>Displays help on commandline options.</source>
         <extracomment>--help&apos;s line for itself. Qt&apos;s own translations leave it English in some languages, so the program carries it; where Qt has it, use Qt&apos;s words.</extracomment>
         <translation>Mostra la guida sulle opzioni della riga di comando.</translation>
@@ -52,7 +52,7 @@
 <context>
     <name>Metadata</name>
     <message>
-        <location filename="../resources/translate_metadata.cpp" line="+28"/>
+        <location filename="../resources/translate_metadata.cpp" line="+30"/>
         <source>Hexadecimal Flash Cards</source>
         <extracomment>The desktop entry&apos;s generic name: what the program is, shown in menus beside or instead of its name.</extracomment>
         <translation>Flashcard esadecimali</translation>
@@ -91,7 +91,7 @@
 <context>
     <name>Texts</name>
     <message>
-        <location filename="../window/Texts.cpp" line="+15"/>
+        <location filename="../window/Texts.cpp" line="+17"/>
         <source>Digital &apos;flash cards&apos; to help you learn hexadecimal addition and multiplication.</source>
         <extracomment>What zorvantile --help says the program is, below its usage line.</extracomment>
         <translation>Flashcard digitali che ti aiutano a imparare l&apos;addizione e la moltiplicazione in esadecimale.</translation>
@@ -154,7 +154,7 @@
         <translation>Logo di Zorvantile</translation>
     </message>
     <message>
-        <location filename="../window/mainForm.cpp" line="+199"/>
+        <location filename="../window/mainForm.cpp" line="+201"/>
         <source>Tip: </source>
         <extracomment>Put before each line of the tips file in the green line at the top; the tips are the user&apos;s own, in any language. Joined to the tip with nothing between.</extracomment>
         <translation>Consiglio: </translation>

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The languages of the installer's and the uninstaller's pages: those the program speaks,
 ; with NSIS's own language files, chosen from the language of the user's Windows; the
 ; first is the one for a Windows in any other language. Then the texts of our own in

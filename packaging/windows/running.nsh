@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Included by the installer and the uninstaller. A running Zorvantile holds its files, so
 ; nothing is changed until it is closed: it asks to close it (Retry) or, silently or on
 ; Cancel, ends with exit code 3. Only a sharing violation (error 32) on opening

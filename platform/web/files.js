@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files that the program reads beside its page, fetched from the web server as
 // streams: the program reads one on demand, and no more than a little ahead of what it
 // has taken is ever held here (the browser holds the rest of the download back until it

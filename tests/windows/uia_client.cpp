@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a Windows screen reader does first when it starts: it finds the program's window
 // and asks it for its UI Automation root (WM_GETOBJECT with UiaRootObjectId). Qt turns
 // its accessibility on only then.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A recording stand-in for UIAutomationCore.dll, for testing under Wine what a Windows
 // screen reader would be handed: Qt loads this library from the system folder and hands
 // every UI Automation event to it. Each call is written as one line, its fields parted
