@@ -3,11 +3,10 @@
 #include "SessionEnd.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 
-void closeWithTheSession(QWidget *window)
+SessionEnd::SessionEnd()
 {
     // Direct, as Qt asks: the session manager's question is answered before it returns.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, &QWidget::close,
-                     Qt::DirectConnection);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { begun = true; },
+            Qt::DirectConnection);
 }

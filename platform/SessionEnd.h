@@ -2,10 +2,19 @@
 
 #pragma once
 
-class QWidget;
+#include <QObject>
 
-// When the user's session ends (log-off, shutdown), the session manager asks every
-// program to finish, and waits for each. The window then closes at once, and no message
-// box is shown while the session manager asks (nobody could answer it, and the log-off
-// would wait for it), so the program ends without holding the session up.
-void closeWithTheSession(QWidget *window);
+// When the user's session ends (log-off, shutdown), the session manager asks every program
+// to commit its data, and then ends them itself; Qt's documentation says a program must
+// not quit while it is asked. From that question on the program asks the user nothing: a
+// message box would hold the log-off up, and nobody would be there to answer it.
+class SessionEnd : public QObject
+{
+public:
+    SessionEnd();
+
+    bool hasBegun() const { return begun; }
+
+private:
+    bool begun = false;
+};

@@ -184,8 +184,10 @@ void TestFarewell::nothingActsWhileTheFarewellIsOpen()
     QCOMPARE(whileOpen, before);
 }
 
-// Log-off or shutdown: the session manager asks the program to finish and waits for it.
-// Qt's session management, on X11 and on Windows alike, asks through commitData().
+// Log-off or shutdown: the session manager asks the program to commit its data (Qt's
+// commitData(), on X11 and on Windows alike) and then ends it, which Qt carries out by
+// closing its windows. (A quit event would do that too, but would leave every later
+// test's event loop quitting at once.)
 void TestFarewell::theSessionsEndClosesWithoutTheFarewell()
 {
     FormDriver driver;
@@ -203,8 +205,14 @@ void TestFarewell::theSessionsEndClosesWithoutTheFarewell()
     QGuiApplicationPrivate::instance()->commitData();
     QTest::qWait(200);
     QVERIFY(!boxShown);
+    // Being asked is not being ended: the session manager may still cancel the log-off.
+    QVERIFY(driver.form().isVisible());
+
+    QVERIFY(driver.form().close());
+    QTest::qWait(200);
     QVERIFY(!driver.form().isVisible());
-    // A close afterwards, as a session manager may also send, says nothing either.
+    QVERIFY(!boxShown);
+    // A second close, as a session manager may also send, says nothing either.
     driver.form().close();
     QTest::qWait(200);
     QVERIFY(!boxShown);

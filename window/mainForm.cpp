@@ -11,7 +11,6 @@
 #include "Placement.h"
 #include "ProductInfo.h"
 #include "ProgramFolder.h"
-#include "SessionEnd.h"
 #include "Texts.h"
 #include "UnitRandom.h"
 #include "ui_mainForm.h"
@@ -93,7 +92,6 @@ mainForm::mainForm(Services given, QWidget *parent)
 
     connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui->result, &QPushButton::clicked, this, &mainForm::resultClick);
-    closeWithTheSession(this);
 
     centreOnScreen(this);
     ui->operationButton->setFocus();
@@ -146,7 +144,8 @@ void mainForm::Unload()
 
     MyNumber.reset();
     files.closeAll();
-    showMessage(this, farewellText());
+    if (!session.hasBegun())
+        showMessage(this, farewellText());
 }
 
 void mainForm::DealNewCard()

@@ -16,8 +16,8 @@
 // Load runs once from the constructor, before the window is shown; Unload runs from
 // closeEvent, never refuses the close, and cuts the buttons off from the handlers, so
 // that nothing (a queued click, an accessibility action) acts while it says goodbye.
-// At the end of the user's session the window closes without the farewell, which would
-// hold the log-off up.
+// Once the user's session is ending, the window closes without the farewell, which would
+// hold the log-off up; the session manager, not the window, decides when it closes.
 // The tips file is file number 1 of the window's TextFiles, open from Load (when the
 // file exists) to Unload.
 //
@@ -25,6 +25,7 @@
 // has always given them (Load, DealNewCard, ...), which is why they do not look like
 // Qt's; the helpers that only serve Qt or assistive technology are named in Qt's style.
 
+#include "SessionEnd.h"
 #include "TextFiles.h"
 
 #include <QString>
@@ -89,5 +90,6 @@ private:
     Services services;
     std::unique_ptr<AnyNumBase> MyNumber;
     TextFiles files;
+    SessionEnd session;
     Announcer *announcer;
 };
