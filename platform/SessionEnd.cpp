@@ -7,6 +7,11 @@
 SessionEnd::SessionEnd()
 {
     // Direct, as Qt asks: the session manager's question is answered before it returns.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { begun = true; },
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &SessionEnd::begin,
             Qt::DirectConnection);
+}
+
+void SessionEnd::begin()
+{
+    begun = true;
 }

@@ -16,5 +16,7 @@ public:
     bool hasBegun() const { return begun; }
 
 private:
+    void begin();
+
     bool begun = false;
 };
