@@ -214,7 +214,9 @@ __declspec(dllexport) LRESULT WINAPI
         }
         fragmentRoot->Release();
     }
-    return 0;
+    // Not 0, which tells the client that the window has no root: the real library answers
+    // with a reference to the root, which this stand-in has no client to hand over to.
+    return 1;
 }
 
 // clang-format off
