@@ -19,16 +19,17 @@ import base64
 import fcntl
 import functools
 import http.server
+import io
 import json
 import os
 import re
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import zlib
+
+from PIL import Image
 
 WIDTH, HEIGHT = 472, 365
 RATIO = 2  # the device pixel ratio the page is shown at
@@ -56,43 +57,14 @@ def check(condition, message):
 # --- pictures ----------------------------------------------------------------------------
 
 def read_png(data):
-    """Width, height and rows of RGB triples of an 8-bit RGB or RGBA PNG."""
-    check(data[:8] == b'\x89PNG\r\n\x1a\n', 'the screenshot is no PNG')
-    pos, chunks, header = 8, [], None
-    while pos < len(data):
-        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b'IHDR':
-            header = struct.unpack('>IIBBBBB', body)
-        elif kind == b'IDAT':
-            chunks.append(body)
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    check(depth == 8 and colour in (2, 6) and not interlace, 'an unexpected kind of PNG')
-    size = 3 if colour == 2 else 4
-    raw = zlib.decompress(b''.join(chunks))
-    stride = width * size
-    rows, previous, pos = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            a = line[i - size] if i >= size else 0
-            b = previous[i]
-            c = previous[i - size] if i >= size else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, size)])
-        previous = line
-    return width, height, rows
+    """Width, height and rows of RGB triples of a PNG."""
+    try:
+        image = Image.open(io.BytesIO(data), formats=['PNG']).convert('RGB')
+    except OSError:
+        fail('the screenshot is no PNG')
+    width, height = image.size
+    pixels = list(image.getdata())
+    return width, height, [pixels[y * width:(y + 1) * width] for y in range(height)]
 
 
 def ink(rows, box):

@@ -16,7 +16,7 @@ mode=${1:-}
 packages=(
     emscripten ninja-build dpkg-dev # Qt for WebAssembly and the program
     fonts-liberation2 # the window's fonts, built into the program
-    chromium python3 # the test in a real browser
+    chromium python3 python3-pil # the test in a real browser, and its screenshots read
 )
 if [[ $mode == all ]]; then
     require_packages --no-recommends "${packages[@]}"

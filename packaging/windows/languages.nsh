@@ -17,6 +17,9 @@
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "Turkish"
 !insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "Japanese"
+!insertmacro MUI_LANGUAGE "Korean"
+!insertmacro MUI_LANGUAGE "TradChinese"
 
 ; A message box with Retry and Cancel: its buttons are Windows' own words.
 LangString RunningText ${LANG_ENGLISH} \
@@ -45,6 +48,12 @@ LangString RunningText ${LANG_TURKISH} \
     "${NAME} şu anda $INSTDIR konumundan çalışıyor. Programı kapatın, ardından “Yeniden Dene” düğmesine tıklayın."
 LangString RunningText ${LANG_UKRAINIAN} \
     "Програма ${NAME} запущена з $INSTDIR. Закрийте її, а потім натисніть «Повторити»."
+LangString RunningText ${LANG_JAPANESE} \
+    "${NAME} が $INSTDIR から実行されています。プログラムを終了してから [再試行] を選んでください。"
+LangString RunningText ${LANG_KOREAN} \
+    "${NAME}(이)가 $INSTDIR에서 실행 중입니다. 프로그램을 닫은 다음 '다시 시도'를 눌러 주세요."
+LangString RunningText ${LANG_TRADCHINESE} \
+    "${NAME} 正在從 $INSTDIR 執行。請先關閉它，再按「重試」。"
 
 ; The installer.
 LangString KeptTipsText ${LANG_ENGLISH} \
@@ -73,6 +82,12 @@ LangString KeptTipsText ${LANG_TURKISH} \
     "Kendi tips.txt dosyanız korundu; bu sürümle gelen ipuçları tips-shipped.txt dosyasındadır."
 LangString KeptTipsText ${LANG_UKRAINIAN} \
     "Ваш власний файл tips.txt збережено; поради, що постачаються з цією версією, містяться у файлі tips-shipped.txt."
+LangString KeptTipsText ${LANG_JAPANESE} \
+    "お使いの tips.txt はそのまま残してあります。このバージョンに付属するヒントは tips-shipped.txt にあります。"
+LangString KeptTipsText ${LANG_KOREAN} \
+    "직접 만드신 tips.txt는 그대로 보존됩니다. 이 버전과 함께 제공되는 팁은 tips-shipped.txt에 있습니다."
+LangString KeptTipsText ${LANG_TRADCHINESE} \
+    "原有的 tips.txt 已保留；此版本附帶的提示位於 tips-shipped.txt。"
 
 ; The uninstaller.
 LangString UninstallCaption ${LANG_ENGLISH} "${NAME} Uninstall"
@@ -88,6 +103,9 @@ LangString UninstallCaption ${LANG_PORTUGUESE} "Desinstalação do ${NAME}"
 LangString UninstallCaption ${LANG_RUSSIAN} "Удаление ${NAME}"
 LangString UninstallCaption ${LANG_TURKISH} "${NAME} Kaldırma"
 LangString UninstallCaption ${LANG_UKRAINIAN} "Видалення ${NAME}"
+LangString UninstallCaption ${LANG_JAPANESE} "${NAME} のアンインストール"
+LangString UninstallCaption ${LANG_KOREAN} "${NAME} 제거"
+LangString UninstallCaption ${LANG_TRADCHINESE} "${NAME} 解除安裝"
 LangString ConfirmText ${LANG_ENGLISH} "Remove ${NAME} from this computer?"
 LangString ConfirmText ${LANG_GERMAN} "${NAME} von diesem Computer entfernen?"
 LangString ConfirmText ${LANG_FRENCH} "Supprimer ${NAME} de cet ordinateur ?"
@@ -101,6 +119,9 @@ LangString ConfirmText ${LANG_PORTUGUESE} "Remover o ${NAME} deste computador?"
 LangString ConfirmText ${LANG_RUSSIAN} "Удалить программу ${NAME} с этого компьютера?"
 LangString ConfirmText ${LANG_TURKISH} "${NAME} bu bilgisayardan kaldırılsın mı?"
 LangString ConfirmText ${LANG_UKRAINIAN} "Видалити ${NAME} з цього комп’ютера?"
+LangString ConfirmText ${LANG_JAPANESE} "${NAME} をこのコンピュータから削除しますか？"
+LangString ConfirmText ${LANG_KOREAN} "이 컴퓨터에서 ${NAME}(을)를 제거하시겠습니까?"
+LangString ConfirmText ${LANG_TRADCHINESE} "要從這台電腦移除 ${NAME} 嗎？"
 LangString AdminText ${LANG_ENGLISH} \
     "${NAME} is installed for all users of this computer: only an administrator can remove it."
 LangString AdminText ${LANG_GERMAN} \
@@ -127,6 +148,12 @@ LangString AdminText ${LANG_TURKISH} \
     "${NAME} bu bilgisayarın tüm kullanıcıları için kurulu: yalnızca bir yönetici kaldırabilir."
 LangString AdminText ${LANG_UKRAINIAN} \
     "Програму ${NAME} встановлено для всіх користувачів цього комп’ютера: видалити її може лише адміністратор."
+LangString AdminText ${LANG_JAPANESE} \
+    "${NAME} はこのコンピュータのすべてのユーザー向けにインストールされています。削除できるのは管理者だけです。"
+LangString AdminText ${LANG_KOREAN} \
+    "${NAME}(은)는 이 컴퓨터의 모든 사용자를 위해 설치되어 있으므로 관리자만 제거할 수 있습니다."
+LangString AdminText ${LANG_TRADCHINESE} \
+    "${NAME} 是為這台電腦的所有使用者安裝的：只有系統管理員才能移除它。"
 
 LangString NotAllRemovedText ${LANG_ENGLISH} \
     "Some files could not be removed; run the uninstaller again once nothing uses them."
@@ -154,6 +181,12 @@ LangString NotAllRemovedText ${LANG_TURKISH} \
     "Bazı dosyalar kaldırılamadı; onları kullanan hiçbir şey kalmadığında kaldırma programını yeniden çalıştırın."
 LangString NotAllRemovedText ${LANG_UKRAINIAN} \
     "Деякі файли не вдалося видалити; запустіть програму видалення ще раз, коли їх уже ніщо не використовуватиме."
+LangString NotAllRemovedText ${LANG_JAPANESE} \
+    "一部のファイルを削除できませんでした。これらのファイルを使用しているものがなくなってから、もう一度アンインストーラーを実行してください。"
+LangString NotAllRemovedText ${LANG_KOREAN} \
+    "일부 파일을 제거하지 못했습니다. 해당 파일을 사용하는 프로그램이 없을 때 제거 프로그램을 다시 실행해 주세요."
+LangString NotAllRemovedText ${LANG_TRADCHINESE} \
+    "部分檔案無法移除；請在沒有程式使用這些檔案後，再執行一次解除安裝程式。"
 LangString AllUsersText ${LANG_ENGLISH} \
     "Only an administrator can install ${NAME} for all users of this computer."
 LangString AllUsersText ${LANG_GERMAN} \
@@ -180,3 +213,9 @@ LangString AllUsersText ${LANG_TURKISH} \
     "${NAME} programını bu bilgisayarın tüm kullanıcıları için yalnızca bir yönetici kurabilir."
 LangString AllUsersText ${LANG_UKRAINIAN} \
     "Лише адміністратор може встановити ${NAME} для всіх користувачів цього комп’ютера."
+LangString AllUsersText ${LANG_JAPANESE} \
+    "このコンピュータのすべてのユーザー向けに ${NAME} をインストールできるのは管理者だけです。"
+LangString AllUsersText ${LANG_KOREAN} \
+    "관리자만 이 컴퓨터의 모든 사용자를 위해 ${NAME}(을)를 설치할 수 있습니다."
+LangString AllUsersText ${LANG_TRADCHINESE} \
+    "只有系統管理員才能為這台電腦的所有使用者安裝 ${NAME}。"
