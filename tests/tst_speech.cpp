@@ -174,6 +174,53 @@ const Voice voices[] = {
      u"pljus"_s,
      u"pVmnoZyti nA"_s,
      u"%1 %2 %3 dVrivnjui u SistnadtsjatkVvij %4 u dvijkovij %5 u disjatkovij %6"_s},
+    // Kana only: the voice reads kanji as "Chinese letter". The Latin letters by their
+    // English names, as Japanese speakers say them (e:, bi:, ...).
+    {"ja",
+     "ja",
+     {u"(?:r`?ei|zer`?o)"_s, u"(?:its\\\\i)"_s, u"(?:ni:?)"_s, u"(?:san)"_s, u"(?:jon)"_s,
+      u"(?:go)"_s, u"(?:r`?oku)"_s, u"(?:nana)"_s, u"(?:hats\\\\i)"_s, u"(?:kju(?::|u))"_s,
+      u"(?::?\\(en\\))?:?(?:eI|e:|ei)(?:\\(ja\\))?"_s, u"(?::?\\(en\\))?:?(?:bi:)(?:\\(ja\\))?"_s,
+      u"(?::?\\(en\\))?:?(?:s\\\\?i:)(?:\\(ja\\))?"_s, u"(?::?\\(en\\))?:?(?:di:)(?:\\(ja\\))?"_s,
+      u"(?::?\\(en\\))?:?(?:i:)(?:\\(ja\\))?"_s, u"(?::?\\(en\\))?:?(?:Ef|ep\\\\u)(?:\\(ja\\))?"_s},
+     u"tasu"_s,
+     u"kaker`u"_s,
+     u"%1 %2 %3 iko:r`u dz\\\\uur`okus\\\\iu~su:de %4 nis\\\\iu~su:de %5 dz\\\\is\\\\s\\\\iu~su:de %6"_s,
+     {},
+     true,
+     true},
+    // The Latin letters by their English names, as Korean speakers say them; E and 2
+    // sound alike (i), as they do in Korean.
+    {"ko",
+     "ko",
+     {u"j@N"_s, u"i[LR]"_s, u"i"_s, u"sam"_s, u"sa"_s, u"o"_s, u"juq"_s, u"tShi[LR]"_s,
+      u"pha[LR]"_s, u"[gk]u"_s, u"(?:\\(en\\))?(?:eI|ei)(?:\\(ko\\))?"_s,
+      u"(?:\\(en\\))?(?:bi:|[bp]i)(?:\\(ko\\))?"_s, u"(?:\\(en\\))?(?:si:|s-?i)(?:\\(ko\\))?"_s,
+      u"(?:\\(en\\))?(?:di:|di)(?:\\(ko\\))?"_s, u"(?:\\(en\\))?(?:i:|i)(?:\\(ko\\))?"_s,
+      u"(?:\\(en\\))?(?:Ef|ephu-)(?:\\(ko\\))?"_s},
+     u"d@haqi"_s,
+     u"gophaqi"_s,
+     u"%1 %2 %3 tS@N[dt]apu-n sipjuqtS-insu\\*o %4 idZinsu\\*o %5 siptS-insu\\*o %6"_s,
+     {},
+     true,
+     true},
+    // Taiwan's words; the commas and colons make the voice stress the letter after them.
+    {"zh_TW",
+     "cmn",
+     {u"li35N"_s, u"ji55"_s, u"@r5[13]"_s, u"sa55n"_s, u"si\\[5[13]"_s, u"wu21(4)?"_s,
+      u"liou5[13]"_s, u"tShi55"_s, u"pA55"_s, u"tSiou21(4)?"_s,
+      u"(?:\\(en\\))?(?:eI|ei)[1-5]*(?:\\(cmn\\))?"_s,
+      u"(?:\\(en\\))?(?:bi:|pi)[1-5]*(?:\\(cmn\\))?"_s,
+      u"(?:\\(en\\))?(?:si:|si|Si)[1-5]*(?:\\(cmn\\))?"_s,
+      u"(?:\\(en\\))?(?:di:|ti)[1-5]*(?:\\(cmn\\))?"_s,
+      u"(?:\\(en\\))?(?:i:|ji)[1-5]*(?:\\(cmn\\))?"_s,
+      u"(?:\\(en\\))?E[1-5]*f(?:u[1-5]*)?(?:\\(cmn\\))?"_s},
+     u"tSiA55"_s,
+     u"ts\\.h@35N"_s,
+     u"%1 %2 %3 t@21N ?j?y35 s\\.i\\.35 liou51 tSi51n wei51 %4 @r51 tSi51n wei51 %5 s\\.i\\.35 tSi51n wei51 %6"_s,
+     {},
+     true,
+     true},
 };
 
 const Voice *voiceOf(const QString &language)
@@ -227,6 +274,21 @@ struct Said
         return sounds.contains(u'\'') || sounds.contains(u',');
     }
 };
+
+// The digits 0 to 9 that the voice, given each alone, says otherwise than by its name,
+// with what it says: the speech engine's fault, not the translation's.
+QStringList misreadDigits(const Voice &voice)
+{
+    QStringList misread;
+    for (int digit = 0; digit < 10; ++digit) {
+        const Said said(phonemes(QString::number(digit), QLatin1String(voice.voice)), voice);
+        if (!QRegularExpression(u"^(?:%1)$"_s.arg(voice.digitNames[digit]))
+                 .match(said.plain)
+                 .hasMatch())
+            misread << u"%1 as %2"_s.arg(digit).arg(said.marked);
+    }
+    return misread;
+}
 
 // What is wrong with how the voice says the card a op b and its answer: empty when the
 // letters are said by their names, stressed, the operation, the hexadecimal answer digit
@@ -309,9 +371,14 @@ void TestSpeech::everyCardAndAnswerIsSaidRight()
     QFETCH(QString, language);
     const Voice *voice = voiceOf(language);
     QVERIFY2(voice, qPrintable(language + u": how its voice says the digits is not known here"_s));
-    if (language == u"zh_CN" && phonemes(u"加"_s, QLatin1String(voice->voice)).contains(u"(en)"))
+    if (voice->voice == "cmn"_L1
+        && phonemes(u"加"_s, QLatin1String(voice->voice)).contains(u"(en)"))
         QSKIP("this espeak-ng has no Mandarin dictionary: it spells the Chinese for plus in "
               "pinyin and says the tone's number in English (Debian 12's 1.51)");
+    if (const QStringList misread = misreadDigits(*voice); !misread.isEmpty())
+        QSKIP(qPrintable(u"espeak-ng's voice for this language says digits otherwise than by "
+                         "their names, which no wording can mend: "_s
+                         + misread.join(u", "_s)));
     if (!voice->lettersInEnglish
         && phonemes(u"A, E"_s, QLatin1String(voice->voice)).contains(u"(en)"))
         QSKIP("espeak-ng's voice for this language says the Latin letters A to E by their "

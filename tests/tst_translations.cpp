@@ -183,10 +183,11 @@ void TestTranslations::chosenFromTheUsersLanguages_data()
         << QStringList {u"en-GB"_s, u"de-DE"_s} << QString();
     // Another region of a language and script the program has.
     QTest::newRow("Chinese of Singapore") << QStringList {u"zh-SG"_s} << u"zh_CN"_s;
-    // Chinese in the other script is not the Chinese the program has.
-    QTest::newRow("Traditional Chinese") << QStringList {u"zh-TW"_s} << QString();
-    QTest::newRow("Traditional Chinese, German next")
-        << QStringList {u"zh-TW"_s, u"de-DE"_s} << u"de"_s;
+    QTest::newRow("Traditional Chinese") << QStringList {u"zh-TW"_s} << u"zh_TW"_s;
+    // Hong Kong writes Chinese in Taiwan's script, not in China's.
+    QTest::newRow("Chinese of Hong Kong") << QStringList {u"zh-HK"_s} << u"zh_TW"_s;
+    QTest::newRow("Japanese") << QStringList {u"ja-JP"_s} << u"ja"_s;
+    QTest::newRow("Korean") << QStringList {u"ko-KR"_s} << u"ko"_s;
     // Codes Qt does not know are passed over, not taken for English; Qt puts "C" after
     // each in the system's list (LANGUAGE=crh:de).
     QTest::newRow("unknown code, German next")

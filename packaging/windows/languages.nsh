@@ -85,7 +85,7 @@ LangString KeptTipsText ${LANG_UKRAINIAN} \
 LangString KeptTipsText ${LANG_JAPANESE} \
     "お使いの tips.txt はそのまま残してあります。このバージョンに付属するヒントは tips-shipped.txt にあります。"
 LangString KeptTipsText ${LANG_KOREAN} \
-    "직접 만드신 tips.txt는 그대로 보존됩니다. 이 버전과 함께 제공되는 팁은 tips-shipped.txt에 있습니다."
+    "사용하시던 tips.txt는 그대로 두었습니다. 이 버전과 함께 제공되는 팁은 tips-shipped.txt에 있습니다."
 LangString KeptTipsText ${LANG_TRADCHINESE} \
     "原有的 tips.txt 已保留；此版本附帶的提示位於 tips-shipped.txt。"
 
@@ -153,7 +153,7 @@ LangString AdminText ${LANG_JAPANESE} \
 LangString AdminText ${LANG_KOREAN} \
     "${NAME}(은)는 이 컴퓨터의 모든 사용자를 위해 설치되어 있으므로 관리자만 제거할 수 있습니다."
 LangString AdminText ${LANG_TRADCHINESE} \
-    "${NAME} 是為這台電腦的所有使用者安裝的：只有系統管理員才能移除它。"
+    "${NAME} 已為這台電腦的所有使用者安裝，只有系統管理員才能移除。"
 
 LangString NotAllRemovedText ${LANG_ENGLISH} \
     "Some files could not be removed; run the uninstaller again once nothing uses them."
@@ -182,7 +182,7 @@ LangString NotAllRemovedText ${LANG_TURKISH} \
 LangString NotAllRemovedText ${LANG_UKRAINIAN} \
     "Деякі файли не вдалося видалити; запустіть програму видалення ще раз, коли їх уже ніщо не використовуватиме."
 LangString NotAllRemovedText ${LANG_JAPANESE} \
-    "一部のファイルを削除できませんでした。これらのファイルを使用しているものがなくなってから、もう一度アンインストーラーを実行してください。"
+    "一部のファイルを削除できませんでした。これらのファイルが使用されなくなってから、もう一度アンインストーラを実行してください。"
 LangString NotAllRemovedText ${LANG_KOREAN} \
     "일부 파일을 제거하지 못했습니다. 해당 파일을 사용하는 프로그램이 없을 때 제거 프로그램을 다시 실행해 주세요."
 LangString NotAllRemovedText ${LANG_TRADCHINESE} \

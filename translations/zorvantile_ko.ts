@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>CardSpeech</name>
+    <message>
+        <location filename="../window/CardSpeech.cpp" line="+27"/>
+        <source>%1 %2</source>
+        <extracomment>Two number digits side by side in the hexadecimal answer, as in 64, for a speech engine: %1 is what comes before, %2 the next digit. The space makes the engine say them one by one (six four), not as a number (sixty-four). Where your language&apos;s engine changes a digit&apos;s sound before the next one (French six, huit), part them with a comma: &quot;%1, %2&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1%2</source>
+        <extracomment>A letter beside a digit in the hexadecimal answer, as in 3C or E1, for a speech engine: %1 is what comes before, %2 the next digit. English reads them right as they are. Where your language&apos;s engine reads a letter as a word there (Portuguese says the E of E1 as &quot;e&quot;, and) or changes a digit&apos;s sound, part them with a comma: &quot;%1, %2&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>plus</source>
+        <extracomment>The operation &quot;+&quot;, as said in a maths lesson.</extracomment>
+        <translation>더하기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>times</source>
+        <extracomment>The operation &quot;x&quot;, multiplication, as said in a maths lesson.</extracomment>
+        <translation>곱하기</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1, %2 %3</source>
+        <extracomment>A card read aloud, &quot;C, times 5&quot;: %1 and %3 are its digits, %2 is &quot;plus&quot; or &quot;times&quot;. Keep the comma after the first digit, so that a speech engine reads a letter such as A by its name rather than as a word.</extracomment>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, equals hex %2, binary %3, decimal %4</source>
+        <extracomment>An answer read aloud, &quot;C, times 5, equals hex 3C, binary 0 0 1 1 1 1 0 0, decimal 60&quot;: %1 is the card read aloud, %2 the answer in hexadecimal, %3 in binary (digit by digit) and %4 in decimal. Use the words a school uses for these number systems.</extracomment>
+        <translation>%1, 정답은 십육진수로 %2, 이진수로 %3, 십진수로 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/CommandLine.cpp" line="+58"/>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help&apos;s line for itself. Qt&apos;s own translations leave it English in some languages, so the program carries it; where Qt has it, use Qt&apos;s words.</extracomment>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <location filename="../resources/translate_metadata.cpp" line="+30"/>
+        <source>Hexadecimal Flash Cards</source>
+        <extracomment>The desktop entry&apos;s generic name: what the program is, shown in menus beside or instead of its name.</extracomment>
+        <translation>십육진수 플래시 카드</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Learn hexadecimal addition and multiplication with flash cards</source>
+        <extracomment>The desktop entry&apos;s comment, shown as a tooltip in menus.</extracomment>
+        <translation>플래시 카드로 십육진수 덧셈과 곱셈 익히기</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>hexadecimal;binary;arithmetic;flash cards;</source>
+        <extracomment>Words that find the program in a menu&apos;s search: separated and ended by semicolons, with no space after a semicolon. English words that learners search for may stay.</extracomment>
+        <translation>십육진수;16진수;이진수;2진수;연산;산수;덧셈;곱셈;플래시 카드;플래시카드;hexadecimal;binary;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flash cards for hexadecimal addition and multiplication</source>
+        <extracomment>The one-line summary that software centres show under the program&apos;s name.</extracomment>
+        <translation>십육진수 덧셈과 곱셈을 익히는 플래시 카드</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each card shows two hexadecimal digits and an operation, plus or times. Work the answer out, then click the answer button to see it in hexadecimal, binary and decimal, together with a tip on hexadecimal and binary arithmetic.</source>
+        <extracomment>The description in software centres.</extracomment>
+        <translation>각 카드에는 십육진수 숫자 두 개와 연산(더하기 또는 곱하기)이 나옵니다. 답을 직접 계산한 다음 정답 버튼을 클릭하면 정답을 십육진수, 이진수, 십진수로 볼 수 있고, 십육진수와 이진수 계산에 관한 팁도 함께 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A card with its answer: C times 5 is 3C, binary 00111100, decimal 60</source>
+        <extracomment>The caption of the screenshot in software centres.</extracomment>
+        <translation>카드와 정답: C 곱하기 5는 3C, 이진수 00111100, 십진수 60</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <location filename="../window/Texts.cpp" line="+17"/>
+        <source>Digital &apos;flash cards&apos; to help you learn hexadecimal addition and multiplication.</source>
+        <extracomment>What zorvantile --help says the program is, below its usage line.</extracomment>
+        <translation>십육진수 덧셈과 곱셈을 익히도록 도와주는 디지털 ‘플래시 카드’입니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 version %2.</source>
+        <extracomment>The first line of the info text at the bottom left: the program&apos;s name and its version number. One line of 193 pixels in Arial 8 points, about 35 characters.</extracomment>
+        <translation>%1 버전 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Hopefully you found this program to be useful.  If you would like to donate, please visit %1 and click the &apos;donate&apos; button.  Donations help fund the tools and caffeinated beverages used to created tools like this.  Thank you.</source>
+        <extracomment>The message box shown when the window closes. %1 is the maker&apos;s web address; &apos;donate&apos; is the name of the button on that web page, which is in English. The English reads &quot;used to created&quot;: a slip in the original message, kept as it has always read; translate &quot;used to create&quot;. The box wraps the text itself.</extracomment>
+        <translation>이 프로그램이 도움이 되었기를 바랍니다. 기부하실 뜻이 있으시면 %1에서 ‘donate’ 버튼을 클릭해 주세요. 기부금은 이런 프로그램을 만드는 데 쓰이는 도구와 카페인 음료 비용에 보탬이 됩니다. 감사합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>mainForm</name>
+    <message>
+        <location filename="../window/mainForm.ui" line="+357"/>
+        <source>Binary:</source>
+        <extracomment>The caption left of the answer in binary: at most two lines of 57 pixels in Arial 9.75 points (about 9 characters each), broken at a space only.</extracomment>
+        <translation>이진수:</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Decimal:</source>
+        <extracomment>The caption left of the answer in decimal: at most two lines of 57 pixels in Arial 9.75 points (about 9 characters each), broken at a space only.</extracomment>
+        <translation>십진수:</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>Thank you for using Zorvantile.  Please visit %1.</source>
+        <extracomment>The green line at the top until the first tip; %1 is the maker&apos;s web address. Lines of 457 pixels in Arial 9 points bold italic, where the web address must stay whole on one line: keep the words few enough for one line in all, as the English does.</extracomment>
+        <translation>Zorvantile 이용에 감사드립니다. %1에 들러 주세요.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Card</source>
+        <extracomment>What a screen reader calls the rectangle around the card&apos;s digits.</extracomment>
+        <translation>카드</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Click below for the answer</source>
+        <extracomment>The hint above the answer button: ONE line of 145 pixels in Arial 8 points, about 26 characters; it cannot wrap.</extracomment>
+        <translation>아래를 클릭해 정답 확인</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Answer</source>
+        <extracomment>What a screen reader calls the big answer button.</extracomment>
+        <translation>정답</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Zorvantile logo</source>
+        <extracomment>What a screen reader calls the program&apos;s icon at the bottom right.</extracomment>
+        <translation>Zorvantile 로고</translation>
+    </message>
+    <message>
+        <location filename="../window/mainForm.cpp" line="+200"/>
+        <source>Tip: </source>
+        <extracomment>Put before each line of the tips file in the green line at the top; the tips are the user&apos;s own, in any language. Joined to the tip with nothing between.</extracomment>
+        <translation>팁: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>%1. Switches between plus and times and deals a new card.</source>
+        <extracomment>What the operation button does, after the card read aloud (%1, &quot;C, times 5&quot;).</extracomment>
+        <translation>%1. 더하기와 곱하기를 전환하고 새 카드를 뽑습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click to show the answer.</source>
+        <extracomment>What the answer button does while the card is shown.</extracomment>
+        <translation>정답을 보려면 클릭하세요.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1. Click for a new card.</source>
+        <extracomment>What the answer button does while the answer is shown, after the answer read aloud (%1, &quot;C, times 5, equals hex 3C, ...&quot;).</extracomment>
+        <translation>%1. 새 카드를 보려면 클릭하세요.</translation>
+    </message>
+</context>
+</TS>
