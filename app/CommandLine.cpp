@@ -82,12 +82,10 @@ bool print(const QByteArray &answer, bool outputClosed)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char *argv[], bool outputClosed)
+std::optional<int> answerCommandLine(const QtCommandLine &commandLine, int argc, char *argv[],
+                                     bool outputClosed)
 {
-    if (argc < 2)
-        return std::nullopt; // the usual start costs nothing here
-
-    switch (questionAsked(QtCommandLine(argc, argv).leftToProgram())) {
+    switch (questionAsked(commandLine.leftToProgram())) {
     case Question::None:
         return std::nullopt;
     case Question::Help:

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "ProductIdentity.h"
 #include "ProgramFolder.h"
+#include "QtCommandLine.h"
 #include "StandardStreams.h"
 #include "Texts.h"
 #include "Translations.h"
@@ -19,13 +20,14 @@ int runProgram(int argc, char *argv[], const std::function<void(mainForm &)> &wh
 {
     const ClosedStreams closed = openClosedStandardStreams();
     applyProductIdentity();
-    if (const std::optional<int> status = answerCommandLine(argc, argv, closed.output))
+    const QtCommandLine commandLine(argc, argv);
+    if (const std::optional<int> status = answerCommandLine(commandLine, argc, argv, closed.output))
         return *status;
 
     // Fractional display scales are used as they are, so 125 % is 125 %, not 100 %.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv, commandLine);
     withholdBrokenTextChangeEvents();
     const Translations translations;
     announceInLanguage(translations.language());

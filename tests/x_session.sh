@@ -69,8 +69,28 @@ wait_for_window() { # <seconds>
     echo "$window"
 }
 
+x_session_folder=$(dirname "${BASH_SOURCE[0]}")
+
+# Clicks a control of the program, found as a screen reader finds it, by its role and
+# accessible name through AT-SPI (atspi_control.py), as a user does: the pointer moved
+# onto its middle, then the left button. Needs the accessibility bus
+# (run_with_accessibility_bus.sh).
+click_control() { # <role> <name pattern>
+    local place x y width height
+    place=$("$x_session_folder/atspi_control.py" Zorvantile "$1" "$2") || return 1
+    IFS=$'\t' read -r _ x y width height <<<"$place"
+    xdotool mousemove "$((x + width / 2))" "$((y + height / 2))" click 1
+}
+# Prints the accessible name of the program's control, found in the same way: a label's
+# name is its text.
+control_name() { # <role> <name pattern>
+    local place
+    place=$("$x_session_folder/atspi_control.py" Zorvantile "$1" "$2") || return 1
+    cut -f1 <<<"$place"
+}
+
 # Clicks the answer button of the window, as a user does: the pointer moved onto it,
-# then the left button.
+# then the left button. (Under Wine, which has no AT-SPI.)
 click_answer_button() { # <window>
     xdotool mousemove --window "$1" 360 207 click 1
 }

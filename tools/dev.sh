@@ -59,7 +59,7 @@ if [[ $mode != run ]]; then
         procps `# pgrep, to find an Orca running: it runs once for each user` \
         locales `# a German desktop for the screen reader, made by localedef` \
         fonts-noto-cjk qt6-translations-l10n `# the Chinese, Japanese and Korean window; Qt's own words` \
-        openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-eng \
+        openbox xdotool x11-utils imagemagick \
         appstream-compose librsvg2-common `# and the loader it reads the scalable icon with`
     # The clean Debian root that autopkgtest installs the package into, made once.
     tools/test-root.sh amd64 >/dev/null

@@ -95,14 +95,14 @@ makensis -V2 "${signing[@]}" -DSTAGE="$PWD/$stage" -DUNINSTALLER="$PWD/$build/Un
 unset ZORVANTILE_SIGN_PASSWORD # nothing after this needs it
 echo "Made $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 
-# The test suites that need no X server, under Wine, on Qt's offscreen platform, and the
-# resources read back from the built program. Wine itself needs an X server for any
+# The portable test suites, under Wine, on Qt's offscreen platform, and the resources
+# read back from the built program. Wine itself needs an X server for any
 # window, even the hidden one of Qt's event loop, and a wineserver left from another
 # display would not serve this one. (The look needs the fonts of the windows platform:
 # the real program's screenshot below checks it.)
 wineserver -k 2>/dev/null || true
-run_on_x_server ctest --test-dir $build --output-on-failure \
-    -R '^(tst_(anynumbase|platform|cardcycle|tips|linereader|farewell)|windows_resources)$'
+run_on_x_server ctest --test-dir $build --output-on-failure -L portable -LE fonts
+run_on_x_server ctest --test-dir $build --output-on-failure -R '^windows_resources$'
 # The program itself on an X server; the installer and the uninstaller.
 tests/windows_program.sh "$stage"
 tests/windows_installer.sh "$PWD/$build" "$stage" "$setup" "$zip"

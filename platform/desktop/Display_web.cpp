@@ -149,7 +149,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
+std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv, const QtCommandLine &)
 {
     auto application = std::make_unique<QApplication>(argc, argv);
     useWindowFonts();

@@ -99,9 +99,9 @@ void keepScaleAtLeastOne()
 
 } // namespace
 
-std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
+std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv,
+                                               const QtCommandLine &commandLine)
 {
-    const QtCommandLine commandLine(argc, argv);
     Connection attempt;
     std::tie(attempt.platform, attempt.platformSource)
         = fromOptionOrVariable(commandLine, "platform", "QT_QPA_PLATFORM");
