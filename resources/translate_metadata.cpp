@@ -4,7 +4,8 @@
 //   translate_metadata <english file> <translated file> <translation.qm>...
 // Copies the English file, and after each line of a text that translators translate
 // adds the same line in each language whose translation has it: "Comment[de]=..." in a
-// desktop entry (.desktop), <summary xml:lang="de">...</summary> in the metadata (.xml).
+// desktop entry (.desktop), <summary xml:lang="de">...</summary> in the metadata (.xml),
+// and the screenshot of each language's window beside the English one.
 // The texts come from the program's own translations, so translators work in one place.
 
 #include <QCoreApplication>
@@ -91,6 +92,17 @@ QStringList translatedDesktopLines(const QString &line, const std::vector<Langua
 
 QStringList translatedXmlLines(const QString &line, const std::vector<Language> &languages)
 {
+    // The screenshot of the English window, <image>...-en.png</image>: each language's
+    // own, as the build's screenshots target names them.
+    static const QRegularExpression screenshot(u"^(\\s*)<image>([^<&]*-)en\\.png</image>$"_s);
+    if (const QRegularExpressionMatch match = screenshot.match(line); match.hasMatch()) {
+        QStringList lines;
+        for (const Language &language : languages)
+            lines << u"%1<image xml:lang=\"%2\">%3%2.png</image>"_s.arg(
+                match.captured(1), language.code, match.captured(2));
+        return lines;
+    }
+
     // One element on one line; its text holds no markup.
     static const QRegularExpression translatedElement(
         u"^(\\s*)<(summary|p|caption)>([^<&]*)</\\2>$"_s);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metadata as built: valid for desktop-file-validate
-# and for appstreamcli at its strictest, and with the name and summary in every language
-# the program is translated into.
+# and for appstreamcli at its strictest, and with the name, summary and screenshot in
+# every language the program is translated into.
 #   metadata.sh <desktop entry> <metadata> <language>...
 # Exit 77 (skipped) where the validators are not installed.
 set -euo pipefail
@@ -27,7 +27,7 @@ for language in "$@"; do
     for key in GenericName Comment Keywords; do
         grep -q "^${key}\[$language\]=." "$entry" || fail "no ${key}[$language] in the desktop entry"
     done
-    for element in summary p caption; do
+    for element in summary p caption image; do
         grep -q "<$element xml:lang=\"$language\">[^<]" "$metadata" \
             || fail "no <$element xml:lang=\"$language\"> in the metadata"
     done

@@ -52,7 +52,7 @@
 <context>
     <name>Metadata</name>
     <message>
-        <location filename="../resources/translate_metadata.cpp" line="+30"/>
+        <location filename="../resources/translate_metadata.cpp" line="+31"/>
         <source>Hexadecimal Flash Cards</source>
         <extracomment>The desktop entry&apos;s generic name: what the program is, shown in menus beside or instead of its name.</extracomment>
         <translation>Карточки по шестнадцатеричной арифметике</translation>
