@@ -2,8 +2,10 @@
 # shellcheck shell=bash
 # Sourced by tools/web-qt.sh and tools/web.sh: Debian's emscripten, set out the way Qt
 # looks for it, in the cache folder beside the Qt it builds.
-#   web_environment   makes the layout if it is missing and exports EMSDK, EM_CACHE and
-#                     NODE_PATH for the tools that follow
+#   web_environment   makes the layout if it is missing (or made for another emscripten)
+#                     and exports EMSDK, EM_CACHE and NODE_PATH for the tools that follow;
+#                     the web preset names the same (CMakePresets.json), so the layout
+#                     stays at one place whatever emscripten's version
 #   web_emscripten    the version of Debian's emscripten, or nothing when not installed
 
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
@@ -17,7 +19,7 @@ web_emscripten() {
 web_environment() {
     local version
     version=$(web_emscripten)
-    export EMSDK=$cache_dir/emsdk-$version
+    export EMSDK=$cache_dir/emsdk
     # Debian ships emscripten's system libraries prebuilt in a cache that only root may
     # write, and emcc takes a lock in it for every link: a copy of our own, made once.
     export EM_CACHE=$EMSDK/cache
@@ -26,10 +28,11 @@ web_environment() {
     export NODE_PATH=/usr/share/nodejs
     # emscripten's commands are Python programs: Debian's Python runs them.
     export EMSDK_PYTHON=/usr/bin/python3
-    [[ -f $EMSDK/.complete ]] && return 0
+    [[ $(cat "$EMSDK/.complete" 2>/dev/null) == "$version" ]] && return 0
     (
-        lock_cache "emsdk-$version"
-        [[ -f $EMSDK/.complete ]] && exit 0 # made by the run it waited for
+        lock_cache emsdk
+        # made by the run it waited for
+        [[ $(cat "$EMSDK/.complete" 2>/dev/null) == "$version" ]] && exit 0
         # Qt reads where emscripten is from the SDK's own configuration file, and finds
         # emcc and the CMake toolchain file under it.
         rm -rf "$EMSDK"
@@ -40,6 +43,6 @@ web_environment() {
             [[ $entry == */cache ]] || ln -sfn "$entry" "$EMSDK/upstream/emscripten/"
         done
         cp -r /usr/share/emscripten/cache "$EM_CACHE"
-        touch "$EMSDK/.complete"
+        echo "$version" >"$EMSDK/.complete"
     )
 }

@@ -33,31 +33,26 @@ elif absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
 fi
 web_environment
 
-# The pictures are made at build time by a tool of the ordinary build.
-make_pictures=$PWD/build/resources/zorvantile_make_pictures
-if [[ ! -x $make_pictures ]]; then
+# The pictures are made at build time by a tool of the ordinary build, which the web
+# preset names.
+if [[ ! -x build/resources/zorvantile_make_pictures ]]; then
     cmake --preset dev >/dev/null
     cmake --build --preset dev --target zorvantile_make_pictures
 fi
 
-build='build-web'
-site=$PWD/$build/site
 start=$(date +%s)
-"$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DZORVANTILE_MAKE_PICTURES="$make_pictures" -DZORVANTILE_WERROR="${CI:+ON}" >/dev/null
-cmake --build $build --parallel "$(nproc)"
+cmake --preset web -DZORVANTILE_WERROR="${CI:+ON}" >/dev/null
+cmake --build --preset web
 echo "Program for the browser built in $(($(date +%s) - start)) s"
-rm -rf "$site"
-cmake --install $build --prefix "$site" >/dev/null
+# Installed afresh into build-web/site and opened in Chromium (tests/web_page.py) by the
+# web preset's tests.
+rm -rf build-web/site
+ctest --preset web
+echo "Measured in headless Chromium on 127.0.0.1: $(cat build-web/figures.json)"
 
 # What a learner's browser downloads to start: the page, Qt's loader, the program.
+site=build-web/site
 download=(index.html qtloader.js zorvantile.js zorvantile.wasm)
 plain=$(cd "$site" && cat "${download[@]}" | wc -c)
 gzipped=$(cd "$site" && for file in "${download[@]}"; do gzip -9c "$file"; done | wc -c)
 echo "Made $site: the page downloads $plain bytes, $gzipped gzipped"
-
-if [[ $mode == test || $mode == all ]]; then
-    figures=$build/figures.json
-    /usr/bin/python3 tests/web_page.py "$site" "$figures" $build/screenshot.png
-    echo "Measured in headless Chromium on 127.0.0.1: $(cat "$figures")"
-fi
