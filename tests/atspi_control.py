@@ -6,8 +6,9 @@ the program's name, the control's role and its accessible name.
     atspi_control.py <program> <role> <name pattern>
 
 Prints the control's accessible name and its place on the screen, tab-separated:
-name, x, y, width, height. The role is AT-SPI's name for it ("push button", "label");
-the pattern is a Python regular expression that the whole name must match. Waits up to
+name, x, y, width, height. The role is AT-SPI's own (PUSH_BUTTON, LABEL), not its
+printed name, which AT-SPI 2.56 changed ("push button" became "button"); the pattern is
+a Python regular expression that the whole name must match. Waits up to
 30 seconds for the program and the control to appear; exits 1 if none does.
 """
 
@@ -36,7 +37,7 @@ def find(program, role, pattern):
         if application is None or application.get_name() != program:
             continue
         for control in controls(application):
-            if control.get_role_name() == role and pattern.fullmatch(control.get_name() or ''):
+            if control.get_role() == role and pattern.fullmatch(control.get_name() or ''):
                 return control
     return None
 
@@ -44,11 +45,11 @@ def find(program, role, pattern):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    program, role, pattern = sys.argv[1], sys.argv[2], re.compile(sys.argv[3])
+    program, role, pattern = sys.argv[1], getattr(Atspi.Role, sys.argv[2]), re.compile(sys.argv[3])
     deadline = time.monotonic() + 30
     while (control := find(program, role, pattern)) is None:
         if time.monotonic() > deadline:
-            print('FAIL: %s shows no %s named /%s/' % (program, role, pattern.pattern),
+            print('FAIL: %s shows no %s named /%s/' % (program, sys.argv[2], pattern.pattern),
                   file=sys.stderr)
             sys.exit(1)
         time.sleep(0.2)

@@ -75,7 +75,7 @@ x_session_folder=$(dirname "${BASH_SOURCE[0]}")
 # accessible name through AT-SPI (atspi_control.py), as a user does: the pointer moved
 # onto its middle, then the left button. Needs the accessibility bus
 # (run_with_accessibility_bus.sh).
-click_control() { # <role> <name pattern>
+click_control() { # <AT-SPI role: PUSH_BUTTON> <name pattern>
     local place x y width height
     place=$("$x_session_folder/atspi_control.py" Zorvantile "$1" "$2") || return 1
     IFS=$'\t' read -r _ x y width height <<<"$place"
@@ -83,7 +83,7 @@ click_control() { # <role> <name pattern>
 }
 # Prints the accessible name of the program's control, found in the same way: a label's
 # name is its text.
-control_name() { # <role> <name pattern>
+control_name() { # <AT-SPI role: LABEL> <name pattern>
     local place
     place=$("$x_session_folder/atspi_control.py" Zorvantile "$1" "$2") || return 1
     cut -f1 <<<"$place"
