@@ -9,9 +9,14 @@ source_folder=$1 work=$2
 shift 2
 rm -rf "$work"
 mkdir -p "$work"
-# lupdate writes each text's place relative to its .ts file: the copy keeps the layout.
-cp -r "$source_folder/app" "$source_folder/window" "$source_folder/resources" \
-    "$source_folder/translations" "$work/"
+# lupdate writes each text's place relative to its .ts file: the copy keeps the layout,
+# of the folders that the command reads and of the .ts files.
+for folder in "$@" translations; do
+    if [[ $folder != -* && -d $source_folder/$folder ]]; then
+        mkdir -p "$work/$(dirname "$folder")"
+        cp -r "$source_folder/$folder" "$work/$folder"
+    fi
+done
 cd "$work"
 "$@" translations/*.ts
 changed=0

@@ -5,14 +5,19 @@ DevTools protocol through a pipe, the page served from 127.0.0.1 only.
 
     tests/web_page.py <site folder> [<figures file> [<screenshot>]]
 
-Checks the window's size, place and sharpness, a click and the keyboard each revealing
-the right answer (read back from the page's live region, from Chromium's accessibility
-tree and from a screenshot, compared with the answers drawn in the window's font), a deal and a toggle changing the card, the tips coming from
-the served file one per reveal, the hand pointer over the buttons, and the farewell in
-the page; then the same page without tips, and with a server that answers for the tips
-with no content or not at all. Writes the measured figures (time from
-navigation to the first card, the page's memory) to the figures file when one is given,
-and a screenshot of the page after the first answer to the screenshot file.
+The window's controls are found in Chromium's accessibility tree, by their roles and
+names, as a screen reader finds them; a click goes to the place the tree gives.
+
+Checks the window's size, place and sharpness; its buttons, texts and focus in the
+accessibility tree; a click, the keyboard and a screen reader's press each revealing the
+right answer (read back from the page's live region, from the accessibility tree and from
+a screenshot, compared with the answers drawn in the window's font); a deal and a toggle
+changing the card, the tips coming from the served file one per reveal, the hand pointer
+over the buttons, and the farewell in the page; then the same page without tips, with a
+server that answers for the tips with no content or not at all, and in German and in
+Chinese. Writes the measured figures (time from navigation to the first card, the page's
+memory) to the figures file when one is given, and a screenshot of the page after the
+first answer to the screenshot file.
 """
 
 import base64
@@ -35,11 +40,10 @@ WIDTH, HEIGHT = 472, 365
 RATIO = 2  # the device pixel ratio the page is shown at
 TIMEOUT = 60  # seconds; only ever the limit for a page that has stopped answering
 
-# The window's controls, in the window's pixels: left, top, width, height.
-RESULT = (280, 152, 161, 111)
-OPERATION = (16, 144, 65, 111)
-CLICK_BELOW = (288, 128, 145, 17)
-SHAPE = (8, 72, 201, 241)
+# The controls' names, as the English window gives them to screen readers.
+ANSWER_BUTTON = 'Answer'
+OPERATION = {'+': 'plus', 'x': 'times'}
+CLICK_BELOW = 'Click below for the answer'
 
 TIPS = ['Tip one: café, in UTF-8', 'Tip two, after a CR LF']
 
@@ -124,7 +128,7 @@ DRAW_TEXTS = '''
 def read_answer(page, rows, expected):
     """Which text the answer button shows: the expected one or a text that differs from it
     in one digit, whichever is drawn most alike; nothing when the button is empty."""
-    shown = ink(rows, RESULT)
+    shown = ink(rows, page.box(ANSWER_BUTTON))
     if not shown:
         return ''
     digits = '0123456789ABCDEF'
@@ -230,6 +234,22 @@ class Browser:
             self.process.wait()
 
 
+def role(node):
+    return node.get('role', {}).get('value')
+
+
+def node_name(node):
+    return node.get('name', {}).get('value', '')
+
+
+def texts(node, by_id):
+    """The texts under a node of the accessibility tree, in order."""
+    if role(node) == 'StaticText':
+        return [node_name(node)]
+    return [t for child in node.get('childIds', []) if child in by_id
+            for t in texts(by_id[child], by_id)]
+
+
 # What the page shows: counted changes of the live region, and the moment of the first.
 WATCH_SPEECH = '''
 document.addEventListener('DOMContentLoaded', function () {
@@ -256,6 +276,7 @@ class Page:
         agent = browser.call('Browser.getVersion')['userAgent']
         browser.call('Emulation.setUserAgentOverride', userAgent=agent, acceptLanguage=language)
         browser.call('Accessibility.enable')
+        browser.call('DOM.enable')
         browser.call('Emulation.setDeviceMetricsOverride', width=800, height=600,
                      deviceScaleFactor=RATIO, mobile=False)
         browser.call('Emulation.setFocusEmulationEnabled', enabled=True)
@@ -273,30 +294,100 @@ class Page:
         return self.browser.evaluate(
             "[...document.getElementById('speech').children].map(p => p.textContent)")
 
+    def tree(self):
+        nodes = self.browser.call('Accessibility.getFullAXTree')['nodes']
+        return nodes, {node['nodeId']: node for node in nodes}
+
     def heard(self):
         """The live region's text as Chromium's accessibility tree gives it."""
-        nodes = self.browser.call('Accessibility.getFullAXTree')['nodes']
-        by_id = {node['nodeId']: node for node in nodes}
-        regions = [n for n in nodes if n.get('role', {}).get('value') == 'status']
+        nodes, by_id = self.tree()
+        regions = [n for n in nodes if role(n) == 'status']
         check(len(regions) == 1, 'the page has %d live regions, not one' % len(regions))
+        return texts(regions[0], by_id)
 
-        def texts(node):
-            if node.get('role', {}).get('value') == 'StaticText':
-                return [node['name']['value']]
-            return [t for child in node.get('childIds', []) if child in by_id
-                    for t in texts(by_id[child])]
-        return texts(regions[0])
+    def window(self):
+        """The window's controls as a screen reader finds them, in the tree's order: each
+        a dictionary of its role, name, description and node, the focused one marked."""
+        nodes, by_id = self.tree()
+        windows = [n for n in nodes if role(n) == 'group' and node_name(n).startswith(
+            self.browser.evaluate("document.getElementById('screen').ariaLabel"))]
+        check(len(windows) == 1, 'the accessibility tree has %d windows, not one'
+              % len(windows))
+        focused = [related['backendDOMNodeId'] for p in windows[0].get('properties', [])
+                   if p['name'] == 'activedescendant'
+                   for related in p['value'].get('relatedNodes', [])]
+        controls = []
 
-    def click(self, box):
-        x = self.left + box[0] + box[2] / 2
-        y = self.top + box[1] + box[3] / 2
-        for kind in ('mouseMoved', 'mousePressed', 'mouseReleased'):
-            self.browser.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left',
+        def walk(node):
+            for child in node.get('childIds', []):
+                child = by_id.get(child)
+                if not child:
+                    continue
+                if role(child) in ('button', 'StaticText', 'image'):
+                    controls.append({
+                        'role': role(child), 'name': node_name(child),
+                        'description': child.get('description', {}).get('value', ''),
+                        'node': child.get('backendDOMNodeId'),
+                        'focused': child.get('backendDOMNodeId') in focused})
+                else:
+                    walk(child)
+        walk(windows[0])
+        return controls
+
+    def control(self, name, kind='button'):
+        """The first control of the kind with the name (the window shows a card's digit
+        twice when both are the same; the upper one comes first)."""
+        found = [c for c in self.window() if c['name'] == name and c['role'] == kind]
+        check(found, 'the window has no %s named %r: %r' % (kind, name, self.window()))
+        return found[0]
+
+    def box(self, name, kind='button'):
+        """Where the control is, in the window's pixels: left, top, width, height."""
+        node = self.browser.call('DOM.resolveNode', backendNodeId=self.control(name, kind)[
+            'node'])
+        place = self.browser.call(
+            'Runtime.callFunctionOn', objectId=node['object']['objectId'], returnByValue=True,
+            functionDeclaration='''function () {
+                const r = (this.nodeType === Node.TEXT_NODE ? this.parentElement : this)
+                    .getBoundingClientRect();
+                return [r.left, r.top, r.width, r.height];
+            }''')['result']['value']
+        return (round(place[0] - self.left), round(place[1] - self.top), round(place[2]),
+                round(place[3]))
+
+    def click(self, name, kind='button'):
+        """A click of the mouse where the accessibility tree places the control."""
+        left, top, width, height = self.box(name, kind)
+        x = self.left + left + width / 2
+        y = self.top + top + height / 2
+        for event in ('mouseMoved', 'mousePressed', 'mouseReleased'):
+            self.browser.call('Input.dispatchMouseEvent', type=event, x=x, y=y, button='left',
                               clickCount=1)
 
-    def hover(self, box):
+    def wait_for_focus(self, name, what):
+        """Until the control with the name has the focus in the accessibility tree: the
+        window takes a key after the browser has handed it over."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            focused = [c['name'] for c in self.window() if c['focused']]
+            if focused == [name]:
+                return
+            if time.monotonic() > deadline:
+                fail('%s: the focus in the accessibility tree is on %r, not on %r'
+                     % (what, focused, name))
+            time.sleep(0.02)
+
+    def press(self, name):
+        """A screen reader's press on the button: the default action of its node, which
+        Chromium performs as a click on its element."""
+        node = self.browser.call('DOM.resolveNode', backendNodeId=self.control(name)['node'])
+        self.browser.call('Runtime.callFunctionOn', objectId=node['object']['objectId'],
+                          functionDeclaration='function () { this.click(); }')
+
+    def hover(self, name, kind='button'):
+        left, top, width, height = self.box(name, kind)
         self.browser.call('Input.dispatchMouseEvent', type='mouseMoved', button='none',
-                          x=self.left + box[0] + box[2] / 2, y=self.top + box[1] + box[3] / 2)
+                          x=self.left + left + width / 2, y=self.top + top + height / 2)
 
     def key(self, name, shift=False):
         keys = {'Tab': ('Tab', 9, ''), 'Space': (' ', 32, ' '), 'Enter': ('Enter', 13, '\r')}
@@ -355,8 +446,62 @@ def check_answer(page, speech, card, tip, how):
     print('%s: %s %s %s = %X, heard and seen; tip %r' % (how, a, operation, b, value, tip))
 
 
+# The languages the page is tried in: the browser's language, the page's language as its
+# markup names it, the answer button's name, and a piece of a spoken answer.
+LANGUAGES = {
+    'de-DE': ('de', 'Lösung', ', gleich hexadezimal '),
+    'zh-CN': ('zh-CN', '答案', '，等于十六进制 '),
+}
+
+
+def own_words(page):
+    """The page's and the window's own words, as the page shows them or a screen reader
+    reads them when the first card is shown."""
+    evaluate = page.browser.evaluate
+    words = {evaluate('document.title'), evaluate("document.getElementById('screen').ariaLabel"),
+             evaluate("document.getElementById('licences').textContent"),
+             evaluate("document.getElementById('farewell').textContent")}
+    for control in page.window():
+        words |= {control['name'], control['description']}
+    return words
+
+
+def check_language(page, language, expected, english):
+    lang, answer_button, answer_words = expected
+    check(page.browser.evaluate('document.documentElement.lang') == lang,
+          '%s: the page is marked as %r' % (language, page.browser.evaluate(
+              'document.documentElement.lang')))
+    # Every sentence of the English page is gone (single letters, digits and the
+    # program's name are the same in every language).
+    sentences = {w for w in english if re.search(r'[A-Za-z]{2,}\W+[A-Za-z]{2,}', w)}
+    left = sentences & own_words(page)
+    check(not left, '%s: English left in the page: %r' % (language, left))
+    card = page.speech
+    page.press(answer_button)
+    answer = page.next_speech('the answer in ' + language)
+    check(answer[0].startswith(card[0]) and answer_words in answer[0],
+          '%s: the answer heard is %r' % (language, answer))
+    print('%s: the page in its language, marked %r; heard %r' % (language, lang, answer[0]))
+
+
+def check_precompressed(site):
+    """Each precompressed file, which a web server may send in the place of its file,
+    holds that file as it is now."""
+    for name in ('zorvantile.wasm', 'zorvantile.js', 'qtloader.js'):
+        with open(os.path.join(site, name), 'rb') as plain:
+            content = plain.read()
+        for suffix, command in (('.gz', ['gzip', '-dc']), ('.br', ['brotli', '-dc'])):
+            packed = os.path.join(site, name + suffix)
+            check(os.path.exists(packed), 'no %s beside the page' % (name + suffix))
+            unpacked = subprocess.run(command + [packed], capture_output=True, check=True)
+            check(unpacked.stdout == content, '%s%s is not %s as it is now'
+                  % (name, suffix, name))
+    print('precompressed: .gz and .br of the program and its loader, each as it is')
+
+
 def main():
     site = os.path.abspath(sys.argv[1])
+    check_precompressed(site)
     figures = sys.argv[2] if len(sys.argv) > 2 else None
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     work = tempfile.mkdtemp(prefix='zorvantile-web-')
@@ -396,12 +541,12 @@ def main():
     browser = Browser(os.path.join(work, 'profile'))
     try:
         page = Page(browser, origin)
-        measured = run_checks(page, browser, asked, picture)
+        english, measured = run_checks(page, browser, asked, picture)
         # No tips beside the page: no error, and the thank-you text stays.
         os.remove(os.path.join(served, 'tips.txt'))
         page = Page(browser, origin)
         card = card_of(page.speech)
-        page.click(RESULT)
+        page.click(ANSWER_BUTTON)
         check_answer(page, page.next_speech('the answer without tips'), card, None,
                      'without tips')
         # A server that answers for the tips with no content, or never answers: the
@@ -410,23 +555,16 @@ def main():
             tips_answer['kind'] = kind
             page = Page(browser, origin)
             card = card_of(page.speech)
-            page.click(RESULT)
+            page.click(ANSWER_BUTTON)
             check_answer(page, page.next_speech('the answer, tips with ' + kind), card, None,
                          'tips with ' + kind)
         check(held, 'the page started without asking for the tips')
-        # A learner whose browser speaks German hears the cards in German, marked as
-        # German, so that a screen reader reads them with a German voice.
+        # A learner whose browser speaks another language finds the page in it, marked
+        # as such, so that a screen reader reads it with that language's voice.
         tips_answer['kind'] = 'file'
-        page = Page(browser, origin, language='de-DE')
-        page.click(RESULT)
-        answer = page.next_speech('the answer in German')
-        check(', gleich hexadezimal ' in answer[0], 'the answer is not German: %r' % answer)
-        for id in ('speech', 'farewell'):
-            language = browser.evaluate("document.getElementById('%s').lang" % id)
-            check(language == 'de', 'the %s is marked as %r, not German' % (id, language))
-        check(browser.evaluate("document.getElementById('farewell').textContent")
-              .startswith('Hoffentlich'), 'the farewell is not in German')
-        print('German: the cards and the farewell in German, marked as German')
+        for language, expected in LANGUAGES.items():
+            check_language(Page(browser, origin, language=language), language, expected,
+                           english)
     finally:
         released.set()
         browser.close()
@@ -441,6 +579,7 @@ def main():
 def run_checks(page, browser, asked, picture):
     evaluate = browser.evaluate
     first_card = evaluate('window.firstCardAt')
+    english = own_words(page)
 
     # The page's memory once it shows the first card, before the test draws anything in it:
     # the renderer that shows it, and the program's own memory in it.
@@ -469,40 +608,62 @@ def run_checks(page, browser, asked, picture):
     width, height, rows = page.screenshot()
     check((width, height) == (WIDTH * RATIO, HEIGHT * RATIO), 'screenshot of %dx%d'
           % (width, height))
-    # Sharp: across the card's 3-pixel outline, six black pixels between white ones and
-    # nothing in between.
-    y = (SHAPE[1] + SHAPE[3] // 2) * RATIO
-    across = [sum(rows[y][x]) // 3 for x in range((SHAPE[0] - 4) * RATIO, (SHAPE[0] + 4) * RATIO)]
+    card = card_of(page.speech)
+    check(card[1] == 'plus', 'the first card is not an addition: %r' % (card,))
+    # Sharp: the card's 3-pixel outline, left of its upper digit, is six black pixels
+    # between white ones, with nothing in between.
+    left, top, _, height = page.box(card[0], 'StaticText')
+    y = (top + height // 2) * RATIO
+    row = [sum(rows[y][x]) // 3 for x in range(left * RATIO)]
+    dark = [x for x, v in enumerate(row) if v < 255]
+    check(dark, 'no outline left of the card\'s digit')
+    across = row[dark[-1] - 3 * RATIO - 3:dark[-1] + 4]
     check(sorted(set(across)) == [0, 255] and across.count(0) == 3 * RATIO,
           'the card\'s outline is not sharp at a ratio of %d: %r' % (RATIO, across))
     print('window: %dx%d, centred, %dx%d pixels, sharp' % (WIDTH, HEIGHT, *canvas))
 
-    card = card_of(page.speech)
-    check(card[1] == 'plus', 'the first card is not an addition: %r' % (card,))
+    # A screen reader finds the window's buttons, with the card, and its texts in reading
+    # order, and the focus on the operation button.
+    controls = page.window()
+    buttons = [c for c in controls if c['role'] == 'button']
+    operation = OPERATION['+']
+    check([(b['name'], b['focused']) for b in buttons] == [(operation, True), (ANSWER_BUTTON, False)],
+          'the window\'s buttons in the accessibility tree: %r' % buttons)
+    spoken_card = page.speech[0]
+    check(buttons[0]['description'].startswith(spoken_card + '. ')
+          and buttons[1]['description'] == 'Click to show the answer.',
+          'the buttons do not describe the card: %r' % buttons)
+    shown = [c['name'] for c in controls if c['role'] == 'StaticText']
+    check(shown[0].startswith('Thank you for using') and shown[1:3] == [card[0], CLICK_BELOW]
+          and card[2] in shown[3:], 'the window\'s texts in reading order: %r' % shown)
+    print('accessibility tree: buttons %r, texts %r' % ([b['name'] for b in buttons], shown))
     check(page.heard() == page.speech, 'the accessibility tree holds %r' % page.heard())
     check(evaluate('document.activeElement.id') == 'screen', 'the window has no keyboard focus')
 
     # The hand over the buttons, the ordinary pointer elsewhere.
     pointer = "getComputedStyle(document.getElementById('screen')).cursor"
-    for box, hand in ((RESULT, True), (CLICK_BELOW, False), (OPERATION, True)):
-        page.hover(box)
+    for name, kind, hand in ((ANSWER_BUTTON, 'button', True), (CLICK_BELOW, 'StaticText', False),
+                             (operation, 'button', True)):
+        page.hover(name, kind)
         browser.wait_for('(%s.includes("image-set")) === %s' % (pointer, 'true' if hand
                                                                  else 'false'),
-                         'the %s pointer over %r' % ('hand' if hand else 'ordinary', box))
+                         'the %s pointer over %r' % ('hand' if hand else 'ordinary', name))
     print('pointer: the hand over both buttons only')
 
     # A click reveals the answer and the first tip; the focus is then on the answer
     # button, where Space deals the next card and Return reveals it.
-    page.click(RESULT)
+    page.click(ANSWER_BUTTON)
     check_answer(page, page.next_speech('the answer after a click'), card, 'Tip: ' + TIPS[0],
                  'click')
+    page.wait_for_focus(ANSWER_BUTTON, 'a click')
     if picture:
         with open(picture, 'wb') as out:
             out.write(page.capture(WIDTH, HEIGHT + 90))  # with the farewell under the window
     page.key('Space')
     dealt = card_of(page.next_speech('a card dealt by Space'))
     check(dealt[1] == 'plus', 'a deal changed the operation')
-    check(not ink(page.screenshot()[2], RESULT), 'the answer stays on the button after a deal')
+    check(not ink(page.screenshot()[2], page.box(ANSWER_BUTTON)),
+          'the answer stays on the button after a deal')
     page.key('Enter')
     check_answer(page, page.next_speech('the answer after Return'), dealt, 'Tip: ' + TIPS[1],
                  'Return')
@@ -511,13 +672,15 @@ def run_checks(page, browser, asked, picture):
     page.key('Space')
     toggled = card_of(page.next_speech('a card dealt by the toggle'))
     check(toggled[1] == 'times', 'the toggle did not make a multiplication: %r' % (toggled,))
+    page.wait_for_focus(OPERATION['x'], 'Shift+Tab')
     page.key('Tab')
+    page.wait_for_focus(ANSWER_BUTTON, 'Tab')
     page.key('Space')
     check_answer(page, page.next_speech('the answer after Space'), toggled, None,
                  'Space, the tips used up')
     page.key('Enter')
     again = card_of(page.next_speech('a card dealt by Return'))
-    page.click(RESULT)
+    page.click(ANSWER_BUTTON)
     check_answer(page, page.next_speech('the answer after the tips began again'), again,
                  'Tip: ' + TIPS[0], 'click, the tips from the top')
     check(len({card, dealt, toggled, again}) > 1, 'four deals gave one card')
@@ -535,15 +698,27 @@ def run_checks(page, browser, asked, picture):
     print('keyboard: Tab leaves the window after the answer button, Shift+Tab comes back')
     check(asked.count('/tips.txt') >= 2, 'the tips were not asked for again: %r' % asked)
 
-    for id in ('speech', 'farewell'):
-        language = evaluate("document.getElementById('%s').lang" % id)
-        check(language == 'en', 'the English %s is marked as %r' % (id, language))
+    # A screen reader's press on the buttons' nodes deals and reveals as a click does,
+    # the focus staying where it is.
+    page.press(OPERATION['x'])
+    pressed = card_of(page.next_speech('a card dealt by pressing the operation button'))
+    check(pressed[1] == 'plus', 'pressing the operation button did not toggle: %r'
+          % (pressed,))
+    page.press(ANSWER_BUTTON)
+    check_answer(page, page.next_speech('the answer after a press'), pressed,
+                 'Tip: ' + TIPS[1], 'a screen reader\'s press')
+    page.wait_for_focus(ANSWER_BUTTON, 'a screen reader\'s press elsewhere')
+    page.press(ANSWER_BUTTON)
+    card_of(page.next_speech('a card dealt by pressing the answer button'))
+
+    language = evaluate('document.documentElement.lang')
+    check(language == 'en', 'the English page is marked as %r' % language)
     farewell = evaluate("document.getElementById('farewell').textContent")
     link = evaluate("document.querySelector('#farewell a').href")
     check(farewell.startswith('Hopefully you found this program to be useful.')
           and link.rstrip('/') in farewell, 'the farewell in the page: %r' % farewell)
 
-    return {'first_card_ms': round(first_card), 'renderer_rss_kb': renderer_kb,
+    return english, {'first_card_ms': round(first_card), 'renderer_rss_kb': renderer_kb,
             'wasm_memory_bytes': wasm, 'js_heap_bytes': int(metrics['JSHeapUsedSize'])}
 
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints one table: start-up against a bare Qt window, reveal
 # cost as the tips file grows, and AnyNumBase per operation; with the arm64 build root of
-# tools/pi.sh, start-up and a reveal on arm64 under QEMU beside them. Timing figures
+# tools/pi.sh, start-up and a reveal on arm64 under QEMU beside them; with Qt for
+# WebAssembly, the page's download and its time to the first card. Timing figures
 # only; the tests never assert on time.
 #   tools/bench.sh [--fuzz-minutes N]   also run each fuzz target for N minutes
 set -euo pipefail
@@ -100,6 +101,15 @@ EOF
 fi
 
 python3 tools/bench_report.py "$work" "$peak_launch" "$peak_bare"
+
+# The page, where Qt for WebAssembly is built: what a browser downloads, and the time from
+# navigation to the first card in headless Chromium, as its test measures them.
+echo "The page ..." >&2
+if tools/web.sh test >"$work/web.log" 2>&1; then
+    grep -E '^(Made|Measured) ' "$work/web.log"
+else
+    echo "(the page: not measured: $(tail -1 "$work/web.log"))"
+fi
 
 if ((fuzz_minutes > 0)); then
     fuzz='build-fuzz'

@@ -16,6 +16,8 @@ mode=${1:-}
 packages=(
     emscripten ninja-build dpkg-dev # Qt for WebAssembly and the program
     fonts-liberation2 # the window's fonts, built into the program
+    fonts-noto-cjk python3-fonttools # Chinese, Japanese and Korean letters, cut to size
+    gzip brotli # the page's files precompressed for web servers
     chromium python3 python3-pil # the test in a real browser, and its screenshots read
 )
 if [[ $mode == all ]]; then
@@ -41,7 +43,8 @@ if [[ ! -x build/resources/zorvantile_make_pictures ]]; then
 fi
 
 start=$(date +%s)
-cmake --preset web -DZORVANTILE_WERROR="${CI:+ON}" >/dev/null
+# Afresh, since the cache would keep the Qt for WebAssembly that it was first made with.
+cmake --preset web --fresh -DZORVANTILE_WERROR="${CI:+ON}" >/dev/null
 cmake --build --preset web
 echo "Program for the browser built in $(($(date +%s) - start)) s"
 # Installed afresh into build-web/site and opened in Chromium (tests/web_page.py) by the
@@ -55,4 +58,5 @@ site=build-web/site
 download=(index.html qtloader.js zorvantile.js zorvantile.wasm)
 plain=$(cd "$site" && cat "${download[@]}" | wc -c)
 gzipped=$(cd "$site" && for file in "${download[@]}"; do gzip -9c "$file"; done | wc -c)
-echo "Made $site: the page downloads $plain bytes, $gzipped gzipped"
+brotli=$(cd "$site" && for file in "${download[@]}"; do brotli -c "$file"; done | wc -c)
+echo "Made $site: the page downloads $plain bytes, $gzipped gzipped, $brotli with brotli"

@@ -110,6 +110,33 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../platform/web/WebPage.cpp" line="+66"/>
+        <source>%1 flash cards</source>
+        <extracomment>The page&apos;s title in a browser; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 闪卡</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 flash cards. Tab moves between the operation button and the answer button; Space or Return presses the one chosen.</source>
+        <extracomment>What a screen reader says of the window in the page, whose keyboard is the window&apos;s own; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 闪卡。用 Tab 键在运算按钮和答案按钮之间切换，用空格键或回车键按下选中的按钮。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Licences of the program, Qt and the fonts</source>
+        <extracomment>The link under the window in the page to the licence texts of the program, of the Qt libraries and of the fonts that it is built with.</extracomment>
+        <translation>本程序、Qt 和字体的许可证</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has ended.</source>
+        <extracomment>Shown in the page in place of the window when the program has ended; %1 is the program&apos;s name.</extracomment>
+        <translation>%1 已退出。</translation>
+    </message>
+</context>
+<context>
     <name>mainForm</name>
     <message>
         <location filename="../window/mainForm.ui" line="+357"/>

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class PageMirror;
 class QWidget;
 
 // Speaks through the screen reader without showing anything and without moving the
@@ -19,7 +20,8 @@ class QWidget;
 //   screen reader can place it by the window's handle; both texts in one, since a later
 //   notification of the same kind cuts off the one before.
 // - A browser (WebAssembly): Qt gives the canvas no accessibility, so the texts go into
-//   the page's live region, a paragraph each, which screen readers read when it changes.
+//   the page's live region, a paragraph each, which screen readers read when it changes,
+//   and the page's mirror of the window's controls is brought up to date.
 class Announcer : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,9 @@ public:
 private:
     QString said;
     QString saidAfter;
-#ifndef Q_OS_WASM
+#ifdef Q_OS_WASM
+    PageMirror *mirror; // owned by the window
+#else
     QAccessible::Id id = 0; // the notification object, where there is one
 #endif
 };

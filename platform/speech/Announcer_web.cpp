@@ -2,15 +2,18 @@
 
 #include "Announcer.h"
 
+#include "PageMirror.h"
 #include "WebPage.h"
 
 #include <QWidget>
 
 // In a browser Qt gives the canvas no accessibility: the page's live region carries
-// the news, and screen readers read it out when it changes.
+// the news, which screen readers read out when it changes, and the page's mirror of
+// the window's controls is brought up to date with what the news is about.
 
 Announcer::Announcer(QWidget *window)
     : QObject(window)
+    , mirror(new PageMirror(window))
 { }
 
 Announcer::~Announcer() = default;
@@ -20,6 +23,7 @@ void Announcer::announce(const QString &text, const QString &moreText)
     said = text;
     saidAfter = moreText;
     sayInPage(text, moreText);
+    mirror->update();
 }
 
 void withholdBrokenTextChangeEvents() { }

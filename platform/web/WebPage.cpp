@@ -2,9 +2,16 @@
 
 #include "WebPage.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include <emscripten/val.h>
 
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,8 +51,38 @@ void setPageLanguage(const QString &language)
     const std::string tag = language.isEmpty()
         ? std::string("en")
         : QString(language).replace(u'_', u'-').toStdString();
-    for (const char *id : {"speech", "farewell"})
-        element(id).set("lang", tag);
+    val document = val::global("document");
+    document["documentElement"].set("lang", tag);
+
+    // The letters of the language that the window's font lacks, where the page carries
+    // them (Chinese, Japanese, Korean): Qt draws them from this font in its place.
+    const QString letters = u":/fonts/%1.otf"_s.arg(language);
+    if (!language.isEmpty() && QFile::exists(letters))
+        QFontDatabase::addApplicationFont(letters);
+
+    // The page's own words, in the program's language.
+    const QString name = QGuiApplication::applicationDisplayName();
+    //: The page's title in a browser; %1 is the program's name.
+    const QString title = QCoreApplication::translate("WebPage", "%1 flash cards").arg(name);
+    //: What a screen reader says of the window in the page, whose keyboard is the
+    //: window's own; %1 is the program's name.
+    const QString keys
+        = QCoreApplication::translate(
+              "WebPage",
+              "%1 flash cards. Tab moves between the operation button and the answer "
+              "button; Space or Return presses the one chosen.")
+              .arg(name);
+    //: The link under the window in the page to the licence texts of the program, of
+    //: the Qt libraries and of the fonts that it is built with.
+    const QString licences
+        = QCoreApplication::translate("WebPage", "Licences of the program, Qt and the fonts");
+    //: Shown in the page in place of the window when the program has ended; %1 is the
+    //: program's name.
+    const QString ended = QCoreApplication::translate("WebPage", "%1 has ended.").arg(name);
+    document.set("title", title.toStdString());
+    element("screen").call<void>("setAttribute", std::string("aria-label"), keys.toStdString());
+    element("licences").set("textContent", licences.toStdString());
+    element("window")["dataset"].set("ended", ended.toStdString());
 }
 
 void showFarewellInPage(const QString &text)

@@ -14,8 +14,9 @@ QString pageFolder();
 // read out when it changes.
 void sayInPage(const QString &text, const QString &moreText);
 
-// Marks what the program writes into the page (the live region, the farewell) as being
-// in the language its translation is named after ("de", "pt_BR"; empty for English).
+// Puts the page into the language that the program's translation is named after ("de",
+// "pt_BR"; empty for English): its own words, and its markup's language, in which a
+// screen reader reads the page and what the program writes into it.
 void setPageLanguage(const QString &language);
 
 // Shows the farewell in the page, with the web address that it names as a link.
