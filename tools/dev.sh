@@ -14,7 +14,7 @@
 #                         and arm64
 #   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
 #                         program, its zip and its installer, and test them under Wine
-#   tools/dev.sh web      build Qt for WebAssembly once (about 20 minutes), then the
+#   tools/dev.sh web      build Qt for WebAssembly once (about 10 minutes), then the
 #                         program as a folder of static files for any web server,
 #                         build-web/site, and test it in headless Chromium
 #   tools/dev.sh pi       register QEMU for arm64 programs and make the arm64 Debian roots

@@ -81,7 +81,7 @@ fi
 unpack_qt_source
 
 web_environment
-echo "Building Qt $qt_version for WebAssembly into $prefix (about 30 minutes on two cores)"
+echo "Building Qt $qt_version for WebAssembly into $prefix (about 10 minutes on two cores)"
 build=$qt_work/build-wasm-$key
 rm -rf "$build"
 cmake -S "$qt_source" -B "$build" -G Ninja \

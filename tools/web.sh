@@ -26,7 +26,7 @@ if [[ $mode == all ]]; then
     qt=$(tools/web-qt.sh --where)
 elif ! qt=$(tools/web-qt.sh --where 2>/dev/null) || [[ ! -f $qt/.complete ]]; then
     echo "SKIP: the program in the browser and its test in Chromium: Qt for WebAssembly is" \
-        "not built; tools/dev.sh web builds it once (about 20 minutes on two cores)."
+        "not built; tools/dev.sh web builds it once (about 10 minutes on two cores)."
     exit 77
 elif absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
     echo "SKIP: the program in the browser: not installed: ${absent//$'\n'/ };" \
