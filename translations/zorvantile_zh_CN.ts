@@ -121,7 +121,7 @@
         <location line="+4"/>
         <source>%1 flash cards. Tab moves between the operation button and the answer button; Space or Return presses the one chosen.</source>
         <extracomment>What a screen reader says of the window in the page, whose keyboard is the window&apos;s own; %1 is the program&apos;s name.</extracomment>
-        <translation>%1 闪卡。用 Tab 键在运算按钮和答案按钮之间切换，用空格键或回车键按下选中的按钮。</translation>
+        <translation>%1 闪卡。用 Tab 键在运算按钮和答案按钮之间切换，用空格键或 Enter 键按下选中的按钮。</translation>
     </message>
     <message>
         <location line="+8"/>
