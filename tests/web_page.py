@@ -474,6 +474,7 @@ def check_language(page, language, expected, english):
     # Every sentence of the English page is gone (single letters, digits and the
     # program's name are the same in every language).
     sentences = {w for w in english if re.search(r'[A-Za-z]{2,}\W+[A-Za-z]{2,}', w)}
+    check(sentences, 'no English sentence to look for')
     left = sentences & own_words(page)
     check(not left, '%s: English left in the page: %r' % (language, left))
     card = page.speech

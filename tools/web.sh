@@ -53,10 +53,18 @@ rm -rf build-web/site
 ctest --preset web
 echo "Measured in headless Chromium on 127.0.0.1: $(cat build-web/figures.json)"
 
-# What a learner's browser downloads to start: the page, Qt's loader, the program.
+# What a learner's browser downloads to start: the page, Qt's loader, the program; each
+# compressed as the build left it beside the file, or else here (the page itself).
 site=build-web/site
 download=(index.html qtloader.js zorvantile.js zorvantile.wasm)
+compressed() { # <suffix> <command...>
+    local suffix=$1 file
+    shift
+    for file in "${download[@]}"; do
+        if [[ -f $file$suffix ]]; then cat "$file$suffix"; else "$@" "$file"; fi
+    done | wc -c
+}
 plain=$(cd "$site" && cat "${download[@]}" | wc -c)
-gzipped=$(cd "$site" && for file in "${download[@]}"; do gzip -9c "$file"; done | wc -c)
-brotli=$(cd "$site" && for file in "${download[@]}"; do brotli -c "$file"; done | wc -c)
+gzipped=$(cd "$site" && compressed .gz gzip -9nc)
+brotli=$(cd "$site" && compressed .br brotli -c)
 echo "Made $site: the page downloads $plain bytes, $gzipped gzipped, $brotli with brotli"
