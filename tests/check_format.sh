@@ -15,7 +15,7 @@ done
 mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.h.in' 2>/dev/null | grep -v '\.in$' \
     || find . -name '*.cpp' -o -name '*.h' -not -path './build*')
 clang-format --dry-run -Werror "${files[@]}"
-mapfile -t scripts < <(git ls-files --cached --others --exclude-standard '*.sh' .ci/run debian/tests 2>/dev/null \
+mapfile -t scripts < <(git ls-files --cached --others --exclude-standard '*.sh' '*.sh.in' .ci/run debian/tests 2>/dev/null \
     | grep -v '/control$' || find . -name '*.sh' -not -path './build*')
 shellcheck "${scripts[@]}"
 unlicensed=$(grep -L '^\(//\|#\) SPDX-License-Identifier: GPL-3.0-or-later$' "${files[@]}" "${scripts[@]}" || true)

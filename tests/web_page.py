@@ -15,7 +15,8 @@ a screenshot, compared with the answers drawn in the window's font); a deal and 
 changing the card, the tips coming from the served file one per reveal, the hand pointer
 over the buttons, and the farewell in the page; then the same page without tips, with a
 server that answers for the tips with no content or not at all, and in German and in
-Chinese. Writes the measured figures (time from navigation to the first card, the page's
+Chinese, each with the tips shipped in its language (and tips.txt where the server has
+none in it). Writes the measured figures (time from navigation to the first card, the page's
 memory) to the figures file when one is given, and a screenshot of the page after the
 first answer to the screenshot file.
 """
@@ -447,10 +448,11 @@ def check_answer(page, speech, card, tip, how):
 
 
 # The languages the page is tried in: the browser's language, the page's language as its
-# markup names it, the answer button's name, and a piece of a spoken answer.
+# markup names it, the answer button's name, a piece of a spoken answer, and the shipped
+# tips it reads.
 LANGUAGES = {
-    'de-DE': ('de', 'Lösung', ', gleich hexadezimal '),
-    'zh-CN': ('zh-CN', '答案', '，等于十六进制 '),
+    'de-DE': ('de', 'Lösung', ', gleich hexadezimal ', 'de'),
+    'zh-CN': ('zh-CN', '答案', '，等于十六进制 ', 'zh_CN'),
 }
 
 
@@ -466,8 +468,15 @@ def own_words(page):
     return words
 
 
-def check_language(page, language, expected, english):
-    lang, answer_button, answer_words = expected
+def first_line(path):
+    with open(path, encoding='utf-8-sig') as text:
+        return text.readline().rstrip('\r\n')
+
+
+def check_language(page, language, expected, english, tip, tips_asked):
+    """The page in the language of the learner's browser; the tip heard ends with the one
+    given, and the tips asked for are those of the learner's language alone."""
+    lang, answer_button, answer_words, _ = expected
     check(page.browser.evaluate('document.documentElement.lang') == lang,
           '%s: the page is marked as %r' % (language, page.browser.evaluate(
               'document.documentElement.lang')))
@@ -482,7 +491,13 @@ def check_language(page, language, expected, english):
     answer = page.next_speech('the answer in ' + language)
     check(answer[0].startswith(card[0]) and answer_words in answer[0],
           '%s: the answer heard is %r' % (language, answer))
-    print('%s: the page in its language, marked %r; heard %r' % (language, lang, answer[0]))
+    check(len(answer) == 2 and answer[1].endswith(tip), '%s: the tip heard is %r, not %r'
+          % (language, answer[1:], tip))
+    primary = language.split('-')[0]
+    others = [path for path in tips_asked if not path.startswith('/tips/' + primary)]
+    check(tips_asked and not others, '%s: the tips asked for are %r' % (language, tips_asked))
+    print('%s: the page in its language, marked %r; heard %r, then %r'
+          % (language, lang, answer[0], answer[1]))
 
 
 def check_precompressed(site):
@@ -500,24 +515,29 @@ def check_precompressed(site):
     print('precompressed: .gz and .br of the program and its loader, each as it is')
 
 
+def write_tips(served):
+    """The test's own tips.txt: two lines, a byte-order mark and a character beyond ASCII,
+    ending in CR LF."""
+    with open(os.path.join(served, 'tips.txt'), 'wb') as tips:
+        tips.write(b'\xef\xbb\xbf' + '\r\n'.join(TIPS).encode() + b'\r\n')
+
+
 def main():
     site = os.path.abspath(sys.argv[1])
     check_precompressed(site)
     figures = sys.argv[2] if len(sys.argv) > 2 else None
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     work = tempfile.mkdtemp(prefix='zorvantile-web-')
-    # The page as served, with tips of the test's own: two lines, a byte-order mark and a
-    # character beyond ASCII, ending in CR LF.
+    # The page as served, with tips of the test's own.
     served = os.path.join(work, 'site')
     os.mkdir(served)
     for name in os.listdir(site):
         if name != 'tips.txt':
             os.symlink(os.path.join(site, name), os.path.join(served, name))
-    with open(os.path.join(served, 'tips.txt'), 'wb') as tips:
-        tips.write(b'\xef\xbb\xbf' + '\r\n'.join(TIPS).encode() + b'\r\n')
+    write_tips(served)
 
     asked = []
-    tips_answer = {'kind': 'file'}
+    tips_answer = {'kind': 'file', 'missing': set()}
     released = threading.Event()
     held = []  # the requests for the tips kept waiting
 
@@ -532,6 +552,8 @@ def main():
             elif self.path == '/tips.txt' and tips_answer['kind'] == 'no answer':
                 held.append(self.path)
                 released.wait()  # the server never answers while the page is open
+            elif self.path in tips_answer['missing']:
+                self.send_error(404)
             else:
                 super().do_GET()
     server = http.server.ThreadingHTTPServer(
@@ -561,11 +583,20 @@ def main():
                          'tips with ' + kind)
         check(held, 'the page started without asking for the tips')
         # A learner whose browser speaks another language finds the page in it, marked
-        # as such, so that a screen reader reads it with that language's voice.
+        # as such, so that a screen reader reads it with that language's voice, and the
+        # tips shipped in that language in the place of tips.txt; where the server lacks
+        # them, tips.txt.
         tips_answer['kind'] = 'file'
+        write_tips(served)
         for language, expected in LANGUAGES.items():
-            check_language(Page(browser, origin, language=language), language, expected,
-                           english)
+            tips = first_line(os.path.join(site, 'tips', expected[3] + '.txt'))
+            before = len(asked)
+            page = Page(browser, origin, language=language)
+            tips_asked = [path for path in asked[before:] if path.startswith('/tips/')]
+            check_language(page, language, expected, english, tips, tips_asked)
+        tips_answer['missing'] = {'/tips/de.txt'}
+        check_language(Page(browser, origin, language='de-DE'), 'de-DE', LANGUAGES['de-DE'],
+                       english, TIPS[0], ['/tips/de.txt'])
     finally:
         released.set()
         browser.close()

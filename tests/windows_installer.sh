@@ -7,6 +7,8 @@
 #   each with its files, Start-menu entry and Apps entry in the right place;
 # - a reinstall keeps a tips.txt the user changed and puts the new tips beside it,
 #   and replaces one the user left alone;
+# - the tips come in the language of the user's Windows, or the one chosen at the last
+#   install;
 # - with the program running, neither the installer nor the uninstaller changes
 #   anything, and both say so with exit code 3;
 # - the uninstaller can be waited for: when it returns, all but itself is gone, and it
@@ -14,23 +16,26 @@
 # - at the end of the user's session the program ends without holding it up;
 # - with a code-signing certificate (a throw-away one, made here), the program, the
 #   uninstaller and the installer are signed, and the signatures verify.
-#   windows_installer.sh <build-folder> <installed-folder> <setup.exe> <zip>
-# Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them.
+#   windows_installer.sh <run-under-wine> <build-folder> <installed-folder> <setup.exe> <zip>
+#                        <product name> <application id> <web address>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 if [[ ${1:-} != --inside ]]; then
-    skip_unless_installed wine xdotool openssl osslsigncode makensis unzip
+    skip_unless_installed wine xdotool openssl osslsigncode makensis unzip localedef
     run_on_x_server "$0" --inside "$@"
     exit
 fi
-build=$(realpath "$2")
-stage=$(realpath "$3")
-setup=$(realpath "$4")
-zip=$(realpath "$5")
+eval "$("$2" --environment)"
+build=$(realpath "$3")
+stage=$(realpath "$4")
+setup=$(realpath "$5")
+zip=$(realpath "$6")
+name=$7 app_id=$8 address=$9
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 # an English Windows, whatever this machine speaks
 wineserver -k 2>/dev/null || true # one left from another X server would not serve this one
 # A copy of the prefix, so that every run starts with nothing installed, whatever an
 # earlier one left.
@@ -57,7 +62,7 @@ grep -q "qt6-base, version" "$stage/licenses/README.txt" || fail "the licence no
 echo "licences: ${#licences[@]} files in the zip"
 
 user=$(id -un)
-key='Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.zorvantile'
+key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$app_id"
 entry() { # <HKCU|HKLM> <value>: the Apps entry's value, or nothing
     wine reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"
 }
@@ -98,14 +103,14 @@ has_version_strings "$setup"
 has_version_strings "$build/Uninstall.exe"
 
 # 2. For one user, then for everyone, then into a folder of the administrator's choice.
-mine=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/Zorvantile
+mine=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/$name
 install /CurrentUser || fail "the per-user install failed ($?)"
 [[ -f $mine/Zorvantile.exe && -f $mine/Uninstall.exe && -f $mine/${licences[1]} ]] \
     || fail "the per-user install put nothing in $mine"
-[[ -f "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" ]] \
+[[ -f "$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$name.lnk" ]] \
     || fail "no Start-menu entry for the user"
 # shellcheck disable=SC1003 # a Windows path: the backslash ends it, escaping nothing
-[[ $(entry HKCU InstallLocation) == 'C:\users\'"$user"'\AppData\Local\Programs\Zorvantile' ]] \
+[[ $(entry HKCU InstallLocation) == 'C:\users\'"$user"'\AppData\Local\Programs\'"$name" ]] \
     || fail "the user's Apps entry names $(entry HKCU InstallLocation)"
 uninstall "$mine" || fail "the uninstaller failed ($?)"
 # Waited for: all is gone but the uninstaller itself, and then that too.
@@ -115,12 +120,13 @@ uninstall "$mine" || fail "the uninstaller failed ($?)"
 gone_soon "$mine"
 echo "for one user: installed, and removed by an uninstaller that was waited for"
 
-everyone="$WINEPREFIX/drive_c/Program Files/Zorvantile"
+everyone="$WINEPREFIX/drive_c/Program Files/$name"
 install /AllUsers || fail "the install for all users failed ($?)"
 [[ -f $everyone/Zorvantile.exe ]] || fail "nothing in Program Files"
-[[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvantile.lnk" ]] \
+[[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk" ]] \
     || fail "no Start-menu entry for all users"
-[[ $(entry HKLM InstallLocation) == 'C:\Program Files\Zorvantile' && -z $(entry HKCU DisplayName) ]] \
+# shellcheck disable=SC1003 # a Windows path, as above
+[[ $(entry HKLM InstallLocation) == 'C:\Program Files\'"$name" && -z $(entry HKCU DisplayName) ]] \
     || fail "the entry for all users is not in HKLM alone"
 uninstall "$everyone" || fail "the uninstaller for all users failed ($?)"
 [[ -z $(entry HKLM DisplayName) ]] || fail "the all-users Apps entry stayed"
@@ -150,7 +156,36 @@ cmp -s "$chosen/tips.txt" "$stage/tips.txt" || fail "tips the user left alone we
 [[ ! -e $chosen/tips-shipped.txt ]] || fail "tips the user left alone got new tips beside them"
 echo "reinstalls: changed tips kept with the new ones beside them, unchanged tips replaced"
 
-# 4. While the program runs, nothing is replaced or removed, and the exit code says so.
+# 4. The tips in the installer's language: offered from the user's Windows at first, then
+# as chosen at the last install (the installer's first box shows the same choice, which a
+# silent install takes). A language chosen at the last install stays when Windows' changes.
+uninstall "$chosen"
+gone_soon "$chosen"
+mkdir "$work/locale" # a German Windows is Wine in a German locale, made here
+localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null
+LOCPATH=$work/locale LC_ALL=de_DE.UTF-8 install_into 'C:\Schule\Lernen mit Zorvantile' \
+    /CurrentUser || fail "the install on a German Windows failed ($?)"
+cmp -s "$chosen/tips.txt" "$stage/tips/de.txt" || fail "a German Windows got other tips than the German"
+[[ $(entry HKCU Language) == 1031 ]] || fail "the install kept the language $(entry HKCU Language), not German"
+install /CurrentUser
+cmp -s "$chosen/tips.txt" "$stage/tips/de.txt" || fail "a reinstall forgot the language chosen"
+wine reg add "HKCU\\$key" /v Language /d 1036 /f >/dev/null 2>&1 # French, as if chosen in the box
+install /CurrentUser
+cmp -s "$chosen/tips.txt" "$stage/tips/fr.txt" || fail "the tips are not in the language chosen (French)"
+printf 'Mon astuce\r\n' >>"$chosen/tips.txt"
+wine reg add "HKCU\\$key" /v Language /d 1041 /f >/dev/null 2>&1 # Japanese
+install /CurrentUser
+[[ $(tail -1 "$chosen/tips.txt") == $'Mon astuce\r' ]] || fail "a new language overwrote the user's tips"
+cmp -s "$chosen/tips-shipped.txt" "$stage/tips/ja.txt" || fail "the Japanese tips are not beside the user's"
+rm "$chosen/tips-shipped.txt" "$chosen/tips.txt"
+uninstall "$chosen"
+gone_soon "$chosen"
+install_into 'C:\Schule\Lernen mit Zorvantile' /CurrentUser
+cmp -s "$chosen/tips.txt" "$stage/tips.txt" || fail "after an uninstall the tips are not English again"
+echo "tips in the language of Windows (German), then of the last choice (French, Japanese)," \
+    "the user's kept"
+
+# 5. While the program runs, nothing is replaced or removed, and the exit code says so.
 wine "$chosen/Zorvantile.exe" >/dev/null 2>&1 &
 wait_for_window 60 >/dev/null
 before=$(find "$chosen" -printf '%p %s %T@\n' | sort)
@@ -164,7 +199,7 @@ uninstall "$chosen" || status=$?
     || fail "something was changed while the program ran"
 echo "with the program running: exit code 3 from both, nothing changed"
 
-# 5. The end of the user's session ends the program without a box to answer (a box
+# 6. The end of the user's session ends the program without a box to answer (a box
 # would be a second visible window titled Zorvantile).
 (
     while sleep 0.05; do
@@ -198,7 +233,7 @@ sleep 2
 [[ $(ls -A "$chosen") == tips.txt ]] || fail "after uninstalling, not just the changed tips: $(ls -A "$chosen")"
 echo "uninstalled, keeping the changed tips alone"
 
-# 6. Signing, with a throw-away certificate made here.
+# 7. Signing, with a throw-away certificate made here.
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Zorvantile test signing" \
     -addext extendedKeyUsage=codeSigning -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 export ZORVANTILE_SIGN_PASSWORD=$RANDOM$RANDOM$RANDOM
@@ -207,7 +242,7 @@ openssl pkcs12 -export -in "$work/cert.pem" -inkey "$work/key.pem" -out "$work/t
 export ZORVANTILE_SIGN_PKCS12=$work/test.p12
 mkdir "$work/signed"
 cp -r "$stage" "$work/signed/stage"
-"$here/../tools/sign-windows.sh" "$work/signed/stage/Zorvantile.exe"
+"$here/../tools/sign-windows.sh" "$work/signed/stage/Zorvantile.exe" "$name" "$address"
 sign=(-DSIGN="$(realpath "$here/../tools/sign-windows.sh")" -DSTAGE="$work/signed/stage")
 makensis -V1 "${sign[@]}" -DUNINSTALL_LIST="$build/uninstall-list.nsh" \
     -DUNINSTALL_FOLDERS="$build/uninstall-folders.nsh" -DOUT="$work/signed/Uninstall.exe" \

@@ -4,7 +4,8 @@
 # manager. No Windows screen reader runs here, so the prefix gets a recording stand-in
 # for UIAutomationCore.dll (Qt loads that library from the system folder alone), and a
 # client asks the window for its UI Automation root as NVDA and Narrator do when they
-# start. Then real keys and clicks; the card is read off the screen at each step.
+# start (uia_controls.sh). Then real keys, and clicks on the controls found by their
+# names; the card is read from the controls at each step.
 # Passes when:
 # - the focused button, as UI Automation shows it to a screen reader that starts late,
 #   holds the card on the screen in its full description;
@@ -16,18 +17,17 @@
 # - no name, value or description change hands over a card or an answer a second time;
 # - Tab, Space and Return work the buttons, and the focused one, and only it, bears a
 #   dark frame at least two pixels wide.
-#   windows_screen_reader.sh <installed-folder> <uiautomationcore.dll> <uia_client.exe>
-# Expects WINEPREFIX and WINEPATH as tools/windows.sh sets them.
+#   windows_screen_reader.sh <run-under-wine> <installed-folder> <uiautomationcore.dll> <uia_client.exe>
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/x_session.sh"
-source "$here/card_on_screen.sh"
+source "$here/uia_controls.sh"
+source "$here/drawn_text.sh"
 if [[ ${1:-} != --inside ]]; then
     exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
 fi
-stage=$(realpath "$2")
-recorder=$(realpath "$3")
-client=$(realpath "$4")
+eval "$("$2" --environment)"
+stage=$(realpath "$3")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM
@@ -42,24 +42,19 @@ fail() {
 wineserver -k 2>/dev/null || true
 cp -a "$WINEPREFIX" "$work/prefix"
 export WINEPREFIX=$work/prefix
-cp "$recorder" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}uiautomationcore=n"
 record=$work/uia.log
-: >"$record"
-UIA_RECORD=$(winepath -w "$record")
-export UIA_RECORD
+use_uia_recorder "$4" "$5" "$record"
 
 start_window_manager
 wine "$stage/Zorvantile.exe" >"$work/wine.log" 2>&1 &
 window=$(wait_for_window 60) || fail "no window titled Zorvantile"
 sleep 2 # the first paint
 
-shot() { screenshot "$window" "$work/shot.png"; }
-# Sets a, op and b to the card on the screen.
-card_on_screen() {
+shot() { screenshot root "$work/shot.png"; }
+# Sets a, op and b to the card, as the controls give it.
+current_card() {
     sleep 1
-    shot
-    read_card "$work/shot.png"
+    uia_card || fail "no card among the window's controls"
 }
 spoken_card() {
     local word=plus
@@ -75,13 +70,24 @@ frame_width() { # <left> <top>
             if ($3 + 0 < 150) { run++; if (run > longest) longest = run } else run = 0
         } END { print longest + 0 }'
 }
-operation_button=(16 144)
-answer_button=(280 152)
+# The left and top of the button and whether UI Automation says it has the focus.
+button_place() { # <name pattern>
+    uia_control button "$1" | cut -f3,4,9 --output-delimiter=' '
+}
 expect_focus_on() { # <operation|answer>
+    local operation answer on_operation on_answer
+    read -r -a operation < <(button_place '(plus|times)')
+    read -r -a answer < <(button_place Answer)
     shot
-    local on_operation on_answer
-    on_operation=$(frame_width "${operation_button[@]}")
-    on_answer=$(frame_width "${answer_button[@]}")
+    on_operation=$(frame_width "${operation[0]}" "${operation[1]}")
+    on_answer=$(frame_width "${answer[0]}" "${answer[1]}")
+    if [[ $1 == operation ]]; then
+        [[ ${operation[2]} == 1 && ${answer[2]} == 0 ]] \
+            || fail "UI Automation does not give the focus to the operation button alone"
+    else
+        [[ ${answer[2]} == 1 && ${operation[2]} == 0 ]] \
+            || fail "UI Automation does not give the focus to the answer button alone"
+    fi
     if [[ $1 == operation ]]; then
         ((on_operation >= 2 && on_answer == 0)) \
             || fail "focus on the operation button: frames $on_operation and $on_answer px"
@@ -129,7 +135,7 @@ expect_answer() { # <tip line>
 }
 
 # 1. A screen reader starts after the window opened.
-wine "$client" Zorvantile || fail "the client found no window"
+wine "$uia_client" Zorvantile || fail "the client found no window"
 for _ in $(seq 50); do
     grep -q '^focus' "$record" && break
     sleep 0.1
@@ -137,7 +143,7 @@ done
 focus=$(grep '^focus' "$record" | head -1) || fail "the window gave no focused element: $(cat "$record")"
 # cut, not read: an empty field between two tabs is a field.
 name=$(cut -f2 <<<"$focus") help=$(cut -f3 <<<"$focus") description=$(cut -f4 <<<"$focus")
-card_on_screen
+current_card
 echo "focused element: name '$name', help text '$help', full description '$description'"
 [[ $name == plus && $description == "$(spoken_card). "* ]] \
     || fail "the focused button does not hold the card $(spoken_card)"
@@ -156,27 +162,27 @@ expect_one_notification "a reveal by Space"
 expect_answer "${tips[0]}"
 press space
 expect_one_notification "a deal by Space"
-card_on_screen
+current_card
 [[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
 press shift+Tab
 sleep 1
 expect_focus_on operation
 press Return
 expect_one_notification "a toggle by Return"
-card_on_screen
+current_card
 [[ $op == x && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"
 
 # 3. The mouse: a reveal, a deal from the answer button, a toggle.
-click_answer_button "$window"
+uia_click button Answer
 expect_one_notification "a reveal by a click"
 expect_answer "${tips[1]}"
-click_answer_button "$window"
+uia_click button Answer
 expect_one_notification "a deal by a click"
-card_on_screen
+current_card
 [[ $said == "$(spoken_card)" ]] || fail "dealt $(spoken_card), said: $said"
-click_operation_button "$window"
+uia_click button '(plus|times)'
 expect_one_notification "a toggle by a click"
-card_on_screen
+current_card
 [[ $op == + && $said == "$(spoken_card)" ]] || fail "toggled to $(spoken_card), said: $said"
 
 # 4. Nothing handed over twice through a changed property.

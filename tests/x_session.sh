@@ -89,15 +89,6 @@ control_name() { # <AT-SPI role: LABEL> <name pattern>
     cut -f1 <<<"$place"
 }
 
-# Clicks the answer button of the window, as a user does: the pointer moved onto it,
-# then the left button. (Under Wine, which has no AT-SPI.)
-click_answer_button() { # <window>
-    xdotool mousemove --window "$1" 360 207 click 1
-}
-click_operation_button() { # <window>
-    xdotool mousemove --window "$1" 48 199 click 1
-}
-
 # A picture of a window ("root" for the whole screen) as the X server shows it; further
 # arguments go to ImageMagick's import, such as -crop.
 screenshot() { # <window> <file> [<import option>...]

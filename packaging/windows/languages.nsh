@@ -1,8 +1,9 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The languages of the installer's and the uninstaller's pages: those the program speaks,
-; with NSIS's own language files, chosen from the language of the user's Windows; the
-; first is the one for a Windows in any other language. Then the texts of our own in
-; each of them. Both scripts include this file, as UTF-8, after their pages.
+; with NSIS's own language files, offered in the installer's first box with the language
+; of the user's Windows chosen; the first is the one for a Windows in any other language.
+; Then the texts of our own in each of them. Both scripts include this file, as UTF-8,
+; after their pages.
 
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
@@ -15,11 +16,48 @@
 !insertmacro MUI_LANGUAGE "Polish"
 !insertmacro MUI_LANGUAGE "Portuguese"
 !insertmacro MUI_LANGUAGE "Russian"
+; NSIS's Turkish and Korean have no words for the installer's page that asks for whom to
+; install: ours, in the place of the English.
+!ifdef MULTIUSER_INSTALLMODEPAGE
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları Seçin"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE \
+    "$(^NameDA) programını hangi kullanıcılar için kurmak istediğinizi seçin."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP \
+    "$(^NameDA) programını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
+!endif
 !insertmacro MUI_LANGUAGE "Turkish"
 !insertmacro MUI_LANGUAGE "Ukrainian"
 !insertmacro MUI_LANGUAGE "Japanese"
+!ifdef MULTIUSER_INSTALLMODEPAGE
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)(을)를 설치할 사용자를 선택해 주세요."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP \
+    "$(^NameDA)(을)를 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택해 주세요. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터를 사용하는 모든 사용자용으로 설치"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 사용하도록 설치"
+!endif
 !insertmacro MUI_LANGUAGE "Korean"
 !insertmacro MUI_LANGUAGE "TradChinese"
+
+; The shipped tips that the installer copies to tips.txt: tips\<this>.txt.
+LangString TipsLanguage ${LANG_ENGLISH} "en"
+LangString TipsLanguage ${LANG_GERMAN} "de"
+LangString TipsLanguage ${LANG_FRENCH} "fr"
+LangString TipsLanguage ${LANG_SPANISH} "es"
+LangString TipsLanguage ${LANG_PORTUGUESEBR} "pt_BR"
+LangString TipsLanguage ${LANG_SIMPCHINESE} "zh_CN"
+LangString TipsLanguage ${LANG_ITALIAN} "it"
+LangString TipsLanguage ${LANG_DUTCH} "nl"
+LangString TipsLanguage ${LANG_POLISH} "pl"
+LangString TipsLanguage ${LANG_PORTUGUESE} "pt_PT"
+LangString TipsLanguage ${LANG_RUSSIAN} "ru"
+LangString TipsLanguage ${LANG_TURKISH} "tr"
+LangString TipsLanguage ${LANG_UKRAINIAN} "uk"
+LangString TipsLanguage ${LANG_JAPANESE} "ja"
+LangString TipsLanguage ${LANG_KOREAN} "ko"
+LangString TipsLanguage ${LANG_TRADCHINESE} "zh_TW"
 
 ; A message box with Retry and Cancel: its buttons are Windows' own words.
 LangString RunningText ${LANG_ENGLISH} \

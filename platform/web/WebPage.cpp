@@ -83,6 +83,9 @@ void setPageLanguage(const QString &language)
     element("screen").call<void>("setAttribute", std::string("aria-label"), keys.toStdString());
     element("licences").set("textContent", licences.toStdString());
     element("window")["dataset"].set("ended", ended.toStdString());
+
+    // The tips in the same language, where the page has them (web/files.js).
+    val::module_property("pageFiles").call<void>("chooseTipsLanguage", language.toStdString());
 }
 
 void showFarewellInPage(const QString &text)

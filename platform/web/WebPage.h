@@ -16,7 +16,8 @@ void sayInPage(const QString &text, const QString &moreText);
 
 // Puts the page into the language that the program's translation is named after ("de",
 // "pt_BR"; empty for English): its own words, and its markup's language, in which a
-// screen reader reads the page and what the program writes into it.
+// screen reader reads the page and what the program writes into it; and gives the
+// program the tips in that language for tips.txt, where the page has them.
 void setPageLanguage(const QString &language);
 
 // Shows the farewell in the page, with the web address that it names as a link.

@@ -6,6 +6,10 @@
 // is asked for). A file counts as there when the server's last answer for it gave a
 // file: the first answer comes before the program starts, and each new opening asks
 // again.
+//
+// The tips come in the learner's language: once the program has chosen its language, it
+// is given tips/<language>.txt in the place of tips.txt, where the server has that file
+// (the window's data-tips-languages names the languages the page ships tips in).
 Module['pageFiles'] = (function () {
   'use strict';
   const readAhead = 256 * 1024;
@@ -13,9 +17,22 @@ Module['pageFiles'] = (function () {
   const downloads = new Map(); // handle -> download
   const early = new Map(); // address -> the download started before the program ran
   let lastHandle = 0;
+  let tipsInLanguage = null; // the address read for tips.txt, once chosen
 
-  function address(path) {
+  function pageAddress(path) {
     return new URL(path, document.baseURI).href;
+  }
+  function address(path) {
+    const url = pageAddress(path);
+    return tipsInLanguage && url === pageAddress('tips.txt') ? tipsInLanguage : url;
+  }
+  function tipsOf(language) {
+    return pageAddress('tips/' + language + '.txt');
+  }
+  function drop(download) {
+    download.done = true; // also when dropped before the server answered
+    if (download.reader)
+      download.reader.cancel().catch(function () {});
   }
 
   function pull(download) {
@@ -67,6 +84,43 @@ Module['pageFiles'] = (function () {
     folder: function () {
       return address('.').replace(/\/$/, '');
     },
+    // The languages that the program may choose for the learner, of those the page
+    // ships tips in: the learner's languages in the browser's order, up to the first that
+    // is English or has tips. (Each regional form of that language is among them: the
+    // program takes the nearest one it has.)
+    tipsLanguagesWanted: function () {
+      const shipped = (document.getElementById('window').dataset.tipsLanguages || '')
+        .split(' ').filter(Boolean);
+      const learners = navigator.languages || [navigator.language];
+      for (let i = 0; i < learners.length; ++i) {
+        const language = learners[i].toLowerCase().split('-')[0];
+        if (language === 'en')
+          return [];
+        const wanted = shipped.filter(function (code) {
+          return code.toLowerCase().split('_')[0] === language;
+        });
+        if (wanted.length)
+          return wanted;
+      }
+      return [];
+    },
+    // From now on tips.txt is read from tips/<language>.txt if the server gave that file
+    // ("" for English: tips.txt itself); the other languages' downloads are dropped.
+    chooseTipsLanguage: function (language) {
+      const chosen = language ? tipsOf(language) : null;
+      if (chosen && answers.get(chosen) === true)
+        tipsInLanguage = chosen;
+      early.forEach(function (download, url) {
+        if (url !== address('tips.txt') && url !== pageAddress('tips.txt')) {
+          early.delete(url);
+          drop(download);
+        }
+      });
+      if (tipsInLanguage && early.has(pageAddress('tips.txt'))) {
+        drop(early.get(pageAddress('tips.txt')));
+        early.delete(pageAddress('tips.txt'));
+      }
+    },
     // Starts the download before the program runs; settled once the server answered.
     prefetch: function (path) {
       const url = address(path);
@@ -114,21 +168,20 @@ Module['pageFiles'] = (function () {
       return download.done && !download.failed && download.chunks.length === 0;
     },
     close: function (handle) {
-      const download = downloads.get(handle);
+      drop(downloads.get(handle));
       downloads.delete(handle);
-      download.done = true;
-      if (download.reader)
-        download.reader.cancel().catch(function () {});
     },
   };
 })();
 
-// The tips are asked for while the program loads, and the program starts once the
-// server has answered, so that the window knows from the start whether there are tips.
-// A server that keeps the answer back does not keep the program from starting: after a
-// few seconds it starts without tips, and takes them up at a reveal if the answer comes.
+// The tips, and those in the languages the program may choose, are asked for while the
+// program loads, and the program starts once the server has answered, so that the window
+// knows from the start whether there are tips. A server that keeps the answer back does
+// not keep the program from starting: after a few seconds it starts without tips, and
+// takes them up at a reveal if the answer comes.
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   const longestWait = 5000; // milliseconds
+  const files = Module['pageFiles'];
   let waiting = true;
   function start() {
     if (waiting) {
@@ -137,6 +190,9 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     }
   }
   addRunDependency('tips.txt');
-  Module['pageFiles'].prefetch('tips.txt').then(start, start);
+  const paths = ['tips.txt'].concat(files.tipsLanguagesWanted().map(function (language) {
+    return 'tips/' + language + '.txt';
+  }));
+  Promise.all(paths.map(files.prefetch)).then(start, start);
   setTimeout(start, longestWait);
 });

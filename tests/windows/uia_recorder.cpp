@@ -6,6 +6,10 @@
 // by tabs, to the file that UIA_RECORD names:
 //   root      <window title> <name>          a client asked the window for its root
 //   focus     <name> <help text> <full description>     the focused element then
+//   control   <type> <name> <left> <top> <width> <height> <full description> <focused>
+//             each element under the root then, depth first, as a screen reader walks
+//             the tree: type button, text, image or UI Automation's number; the box in
+//             screen pixels; focused 1 or 0
 //   notify    <kind> <processing> <text> <element's window title> <steps up to it>
 //   event     <event id> <element name>
 //   property  <property id> <element name> <new value, if text>
@@ -18,6 +22,7 @@
 #include <uiautomationclient.h>
 #include <uiautomationcore.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -177,6 +182,76 @@ std::string nameOf(IRawElementProviderSimple *element)
     return textProperty(element, UIA_NamePropertyId);
 }
 
+// UI Automation's control types, as plain numbers: MinGW's headers lack them.
+constexpr LONG buttonControl = 50000;
+constexpr LONG imageControl = 50006;
+constexpr LONG textControl = 50020;
+
+std::string controlType(IRawElementProviderSimple *element)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::string type = "-";
+    if (SUCCEEDED(element->GetPropertyValue(UIA_ControlTypePropertyId, &value))
+        && value.vt == VT_I4) {
+        switch (value.lVal) {
+        case buttonControl:
+            type = "button";
+            break;
+        case textControl:
+            type = "text";
+            break;
+        case imageControl:
+            type = "image";
+            break;
+        default:
+            type = std::to_string(value.lVal);
+        }
+    }
+    VariantClear(&value);
+    return type;
+}
+
+bool hasFocus(IRawElementProviderSimple *element)
+{
+    VARIANT value;
+    VariantInit(&value);
+    const bool focused
+        = SUCCEEDED(element->GetPropertyValue(UIA_HasKeyboardFocusPropertyId, &value))
+        && value.vt == VT_BOOL && value.boolVal == VARIANT_TRUE;
+    VariantClear(&value);
+    return focused;
+}
+
+// Each element under the fragment, depth first.
+void recordControls(IRawElementProviderFragment *parent, int depth = 0)
+{
+    IRawElementProviderFragment *child = nullptr;
+    if (depth > 8 || FAILED(parent->Navigate(NavigateDirection_FirstChild, &child)))
+        return;
+    while (child) {
+        IRawElementProviderSimple *element = nullptr;
+        UiaRect box = {};
+        if (SUCCEEDED(child->QueryInterface(__uuidof(IRawElementProviderSimple),
+                                            reinterpret_cast<void **>(&element)))) {
+            child->get_BoundingRectangle(&box);
+            record("control\t" + controlType(element) + "\t" + nameOf(element) + "\t"
+                   + std::to_string(std::lround(box.left)) + "\t"
+                   + std::to_string(std::lround(box.top)) + "\t"
+                   + std::to_string(std::lround(box.width)) + "\t"
+                   + std::to_string(std::lround(box.height)) + "\t"
+                   + textProperty(element, UIA_FullDescriptionPropertyId) + "\t"
+                   + (hasFocus(element) ? "1" : "0"));
+            element->Release();
+        }
+        recordControls(child, depth + 1);
+        IRawElementProviderFragment *next = nullptr;
+        child->Navigate(NavigateDirection_NextSibling, &next);
+        child->Release();
+        child = next;
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -211,6 +286,12 @@ __declspec(dllexport) LRESULT WINAPI
                    + textProperty(focused, UIA_HelpTextPropertyId) + "\t"
                    + textProperty(focused, UIA_FullDescriptionPropertyId));
             focused->Release();
+        }
+        IRawElementProviderFragment *rootFragment = nullptr;
+        if (SUCCEEDED(fragmentRoot->QueryInterface(__uuidof(IRawElementProviderFragment),
+                                                   reinterpret_cast<void **>(&rootFragment)))) {
+            recordControls(rootFragment);
+            rootFragment->Release();
         }
         fragmentRoot->Release();
     }

@@ -1,14 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the tests that read the card off a picture of the window under Wine. A part
-# of the picture is compared with the same text drawn by ImageMagick in Liberation Sans
-# (what Arial is under Wine), both trimmed to their ink and brought to one size; the
-# candidate that differs least is what the window shows. The pieces go to $work.
+# Sourced by the tests that read what the window draws under Wine, where its controls
+# are (uia_controls.sh). A part of the picture is compared with the same text drawn by
+# ImageMagick in Liberation Sans (what Arial is under Wine), both trimmed to their ink
+# and brought to one size; the candidate that differs least is what the window shows.
+# The pieces go to $work.
 
 # The tests that source this file use these, and give $work.
 # shellcheck disable=SC2034,SC2154
-card_digits=(0 1 2 3 4 5 6 7 8 9 A B C D E F)
-# shellcheck disable=SC2034
 card_bold=Liberation-Sans-Bold
 # shellcheck disable=SC2034
 card_regular=Liberation-Sans
@@ -34,15 +33,6 @@ closest() { # <name> <font> <points> <candidate>...: the candidate drawn most al
         fi
     done
     echo "$best"
-}
-
-read_card() { # <picture>: sets a, op and b to the card it shows
-    piece "$1" number1 96 88 105 105
-    piece "$1" number2 96 200 105 105
-    piece "$1" operation 24 152 49 95 # inside the button's edge and focus mark
-    a=$(closest number1 $card_bold 72 "${card_digits[@]}")
-    b=$(closest number2 $card_bold 72 "${card_digits[@]}")
-    op=$(closest operation $card_bold 72 + x)
 }
 
 right_answer() { # sets n, hex and binary to the answer of the card a op b
