@@ -5,8 +5,12 @@
 # stand-in for UIAutomationCore.dll (tests/windows/uia_recorder.cpp; Qt loads that
 # library from the system folder alone), which lists the window's controls whenever a
 # client asks the window for its root, as uia_client.exe does.
-#   use_uia_recorder <uiautomationcore.dll> <uia_client.exe> <record file>
-#                                after WINEPREFIX is set, before the program starts
+#   start_uia_test <run-under-wine> <uiautomationcore.dll> <uia_client.exe>
+#                                on the test's X server, before the program starts:
+#                                Wine's settings, a work folder $work (kept at the end
+#                                with KEEP_WINE_WORK set), a copy of the build's prefix
+#                                with the stand-in, its record $uia_record, the English
+#                                words, and a window manager
 #   uia_controls                 the controls now, one a line, their fields parted by
 #                                tabs: type, name, left, top, width, height (in screen
 #                                pixels), full description, focused (1 or 0)
@@ -16,13 +20,23 @@
 #   uia_card                     sets a, op (+ or x) and b to the card, as the operation
 #                                button's description gives it to a screen reader
 
-use_uia_recorder() {
-    uia_client=$2 uia_record=$3
-    cp "$1" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+start_uia_test() { # <run-under-wine> <uiautomationcore.dll> <uia_client.exe>
+    eval "$("$1" --environment)"
+    work=$(mktemp -d)
+    trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
+    unset QT_PLUGIN_PATH QT_QPA_PLATFORM # the program finds its own plugins beside it
+    export LC_ALL=C.UTF-8 # the words checked are the English ones, whatever this machine speaks
+    wineserver -k 2>/dev/null || true # one left from another X server would not serve this one
+    # A copy of the prefix, so that the stand-in never reaches the one the other tests use.
+    cp -a "$WINEPREFIX" "$work/prefix"
+    export WINEPREFIX=$work/prefix
+    cp "$2" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
     export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}uiautomationcore=n"
+    uia_client=$3 uia_record=$work/uia.log
     : >"$uia_record"
     UIA_RECORD=$(winepath -w "$uia_record")
     export UIA_RECORD
+    start_window_manager
 }
 
 uia_controls() {

@@ -16,24 +16,13 @@ source "$here/drawn_text.sh"
 if [[ ${1:-} != --inside ]]; then
     exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
 fi
-eval "$("$2" --environment)"
+start_uia_test "$2" "$4" "$5"
 stage=$(realpath "$3")
-work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
-unset QT_PLUGIN_PATH QT_QPA_PLATFORM # the program finds its own plugins beside it
-export LC_ALL=C.UTF-8 # the words checked are the English ones, whatever this machine speaks
-wineserver -k 2>/dev/null || true # one left from another X server would not serve this one
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-
-# A copy of the prefix, with the stand-in that lists the controls.
-cp -a "$WINEPREFIX" "$work/prefix"
-export WINEPREFIX=$work/prefix
-use_uia_recorder "$4" "$5" "$work/uia.log"
-start_window_manager
 
 # Starts a program under Wine and waits for its window; sets $window.
 start() {

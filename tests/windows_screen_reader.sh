@@ -26,26 +26,15 @@ source "$here/drawn_text.sh"
 if [[ ${1:-} != --inside ]]; then
     exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
 fi
-eval "$("$2" --environment)"
+start_uia_test "$2" "$4" "$5"
 stage=$(realpath "$3")
-work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
-unset QT_PLUGIN_PATH QT_QPA_PLATFORM
-export LC_ALL=C.UTF-8 # the words checked are the English ones, whatever this machine speaks
+record=$uia_record
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# A copy of the prefix, so that the stand-in never reaches the one the other tests use.
-wineserver -k 2>/dev/null || true
-cp -a "$WINEPREFIX" "$work/prefix"
-export WINEPREFIX=$work/prefix
-record=$work/uia.log
-use_uia_recorder "$4" "$5" "$record"
-
-start_window_manager
 wine "$stage/Zorvantile.exe" >"$work/wine.log" 2>&1 &
 window=$(wait_for_window 60) || fail "no window titled Zorvantile"
 sleep 2 # the first paint
