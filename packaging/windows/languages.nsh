@@ -34,8 +34,8 @@
 !define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
 !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)(을)를 설치할 사용자를 선택해 주세요."
 !define MULTIUSER_INNERTEXT_INSTALLMODE_TOP \
-    "$(^NameDA)(을)를 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택해 주세요. $(^ClickNext)"
-!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터를 사용하는 모든 사용자용으로 설치"
+    "$(^NameDA)(을)를 본인만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자가 사용하도록 설치할지 선택해 주세요. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터의 모든 사용자가 사용하도록 설치"
 !define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 사용하도록 설치"
 !endif
 !insertmacro MUI_LANGUAGE "Korean"
