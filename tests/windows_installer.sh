@@ -163,8 +163,9 @@ uninstall "$chosen"
 gone_soon "$chosen"
 mkdir "$work/locale" # a German Windows is Wine in a German locale, made here
 localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null
-LOCPATH=$work/locale LC_ALL=de_DE.UTF-8 install_into 'C:\Schule\Lernen mit Zorvantile' \
-    /CurrentUser || fail "the install on a German Windows failed ($?)"
+LOCPATH=$work/locale LC_ALL=de_DE.UTF-8 \
+    wine cmd /c "$(winepath -w "$setup") /S /CurrentUser /D=C:\Schule\Lernen mit Zorvantile" \
+    || fail "the install on a German Windows failed ($?)"
 cmp -s "$chosen/tips.txt" "$stage/tips/de.txt" || fail "a German Windows got other tips than the German"
 [[ $(entry HKCU Language) == 1031 ]] || fail "the install kept the language $(entry HKCU Language), not German"
 install /CurrentUser

@@ -61,7 +61,7 @@ frame_width() { # <left> <top>
 }
 # The left and top of the button and whether UI Automation says it has the focus.
 button_place() { # <name pattern>
-    uia_control button "$1" | cut -f3,4,9 --output-delimiter=' '
+    uia_control button "$1" | cut -f3,4,8 --output-delimiter=' '
 }
 expect_focus_on() { # <operation|answer>
     local operation answer on_operation on_answer

@@ -9,7 +9,7 @@
 //   control   <type> <name> <left> <top> <width> <height> <full description> <focused>
 //             each element under the root then, depth first, as a screen reader walks
 //             the tree: type button, text, image or UI Automation's number; the box in
-//             screen pixels; focused 1 or 0
+//             screen pixels; focused 1 or 0; tabs and line breaks in the texts as spaces
 //   notify    <kind> <processing> <text> <element's window title> <steps up to it>
 //   event     <event id> <element name>
 //   property  <property id> <element name> <new value, if text>
@@ -187,6 +187,16 @@ constexpr LONG buttonControl = 50000;
 constexpr LONG imageControl = 50006;
 constexpr LONG textControl = 50020;
 
+// A text as one field of a line: its tabs and line breaks as spaces.
+std::string field(std::string text)
+{
+    for (char &c : text) {
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
+}
+
 std::string controlType(IRawElementProviderSimple *element)
 {
     VARIANT value;
@@ -235,12 +245,12 @@ void recordControls(IRawElementProviderFragment *parent, int depth = 0)
         if (SUCCEEDED(child->QueryInterface(__uuidof(IRawElementProviderSimple),
                                             reinterpret_cast<void **>(&element)))) {
             child->get_BoundingRectangle(&box);
-            record("control\t" + controlType(element) + "\t" + nameOf(element) + "\t"
+            record("control\t" + controlType(element) + "\t" + field(nameOf(element)) + "\t"
                    + std::to_string(std::lround(box.left)) + "\t"
                    + std::to_string(std::lround(box.top)) + "\t"
                    + std::to_string(std::lround(box.width)) + "\t"
                    + std::to_string(std::lround(box.height)) + "\t"
-                   + textProperty(element, UIA_FullDescriptionPropertyId) + "\t"
+                   + field(textProperty(element, UIA_FullDescriptionPropertyId)) + "\t"
                    + (hasFocus(element) ? "1" : "0"));
             element->Release();
         }
