@@ -12,7 +12,7 @@
 #                         runs; last, every test that was skipped, with the reason
 #   tools/dev.sh quick    the ordinary build and its tests only, without Windows, the web
 #                         and arm64
-#   tools/dev.sh windows  build Qt for Windows once (about an hour), then the Windows
+#   tools/dev.sh windows  build Qt for Windows once (about half an hour), then the Windows
 #                         program, its zip and its installer, and test them under Wine
 #   tools/dev.sh web      build Qt for WebAssembly once (about 10 minutes), then the
 #                         program as a folder of static files for any web server,

@@ -54,7 +54,7 @@ if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"; th
         "$integration"
 fi
 
-echo "Building Qt $qt_version for Windows into $prefix (about an hour on two cores)"
+echo "Building Qt $qt_version for Windows into $prefix (about half an hour on two cores)"
 build=$qt_work/build-$key
 cmake -S "$qt_source" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \

@@ -26,7 +26,7 @@ if [[ $mode == all ]]; then
     tools/windows-qt.sh >&2
 elif [[ ! -f $qt/.complete ]]; then
     echo "SKIP: the Windows program, its packages and their tests under Wine: Qt for" \
-        "Windows is not built; tools/dev.sh windows builds it once (about an hour on two cores)."
+        "Windows is not built; tools/dev.sh windows builds it once (about half an hour on two cores)."
     exit 77
 elif absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
     echo "SKIP: the Windows program: not installed: ${absent//$'\n'/ };" \

@@ -105,21 +105,18 @@ Module['pageFiles'] = (function () {
       return [];
     },
     // From now on tips.txt is read from tips/<language>.txt if the server gave that file
-    // ("" for English: tips.txt itself); the other languages' downloads are dropped.
+    // ("" for English: tips.txt itself); the other early downloads are dropped.
     chooseTipsLanguage: function (language) {
       const chosen = language ? tipsOf(language) : null;
       if (chosen && answers.get(chosen) === true)
         tipsInLanguage = chosen;
+      const kept = address('tips.txt');
       early.forEach(function (download, url) {
-        if (url !== address('tips.txt') && url !== pageAddress('tips.txt')) {
+        if (url !== kept) {
           early.delete(url);
           drop(download);
         }
       });
-      if (tipsInLanguage && early.has(pageAddress('tips.txt'))) {
-        drop(early.get(pageAddress('tips.txt')));
-        early.delete(pageAddress('tips.txt'));
-      }
     },
     // Starts the download before the program runs; settled once the server answered.
     prefetch: function (path) {
