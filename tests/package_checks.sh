@@ -28,13 +28,28 @@ check_with_lintian() {
     echo "lintian: nothing to report ($((SECONDS - started)) s)"
 }
 
+# What each test that did not pass wrote, from autopkgtest's output folder, and its summary.
+failed_tests_output() { # <output folder>
+    local tests=() test output
+    mapfile -t tests < <(awk '$2 != "PASS" { print $1 }' "$1/summary" 2>/dev/null)
+    for test in "${tests[@]}"; do
+        for output in "$1/$test-stdout" "$1/$test-stderr"; do
+            if [[ -s $output ]]; then
+                echo "--- $(basename "$output")"
+                cat "$output"
+            fi
+        done
+    done
+    cat "$1/summary" 2>/dev/null || tail -40 "$1/log"
+}
+
 test_installed() {
     local deb=$1 source=$2 architecture=$3 root=$4 work=$5 started=$SECONDS
     # --apt-upgrade: the root's package lists are not kept, and its packages are brought
     # up to date as a user's machine is.
     autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$deb" "$source/" \
         -- unshare --arch "$architecture" --tarball "$root" --prefix "$work/testbed-" \
-        >"$work/autopkgtest.log" 2>&1 || { tail -40 "$work/autopkgtest.log"; fail "autopkgtest"; }
+        >"$work/autopkgtest.log" 2>&1 || { failed_tests_output "$work/autopkgtest"; fail "autopkgtest"; }
     cat "$work/autopkgtest/summary"
     grep -q ' PASS' "$work/autopkgtest/summary" || fail "autopkgtest ran no test"
     echo "installed in a clean $architecture root, tested by autopkgtest and purged in" \
