@@ -73,14 +73,11 @@ expect_focus_on() { # <operation|answer>
     if [[ $1 == operation ]]; then
         [[ ${operation[2]} == 1 && ${answer[2]} == 0 ]] \
             || fail "UI Automation does not give the focus to the operation button alone"
-    else
-        [[ ${answer[2]} == 1 && ${operation[2]} == 0 ]] \
-            || fail "UI Automation does not give the focus to the answer button alone"
-    fi
-    if [[ $1 == operation ]]; then
         ((on_operation >= 2 && on_answer == 0)) \
             || fail "focus on the operation button: frames $on_operation and $on_answer px"
     else
+        [[ ${answer[2]} == 1 && ${operation[2]} == 0 ]] \
+            || fail "UI Automation does not give the focus to the answer button alone"
         ((on_answer >= 2 && on_operation == 0)) \
             || fail "focus on the answer button: frames $on_operation and $on_answer px"
     fi
