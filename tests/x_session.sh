@@ -36,16 +36,35 @@ run_on_x_server() { # <command>...
 }
 
 # Starts openbox in the background and returns once it manages the screen, so that the
-# next window is framed.
+# next window is framed; $! is then openbox. An openbox that ends before it manages the
+# screen is told of with what it said, and started once more: the test is of the program,
+# not of the window manager's start.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
-    local _
-    for _ in $(seq 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return 0
+    local said attempt _
+    said=$(mktemp)
+    for attempt in 1 2; do
+        openbox >"$said" 2>&1 &
+        for _ in $(seq 300); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                rm -f "$said"
+                return 0
+            fi
+            kill -0 $! 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 $! 2>/dev/null; then
+            echo "FAIL: openbox did not manage the screen within 30 s; it said:" >&2
+            cat "$said" >&2
+            rm -f "$said"
+            exit 1
         fi
-        sleep 0.1
+        local status=0
+        wait $! || status=$?
+        echo "openbox ended with status $status before it managed the screen" \
+            "(attempt $attempt); it said:" >&2
+        cat "$said" >&2
     done
+    rm -f "$said"
     echo "FAIL: openbox did not start managing the screen" >&2
     exit 1
 }
