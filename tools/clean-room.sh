@@ -92,6 +92,7 @@ minutes=$(((SECONDS - start) / 60)) seconds=$(((SECONDS - start) % 60))
 echo
 echo "== clean $release root, $command${as_user:+ as a user with sudo}: exit $status after" \
     "${minutes} min ${seconds} s"
-grep -E '^[0-9]+% tests passed|^Total Test time|^(Ordinary|Sanitizer) build:|^  ' "$log" \
-    | grep -vE '^  +[0-9]+/[0-9]+ Test' || true
+# ctest's totals, then the list of skipped tests with their reasons that ends the run.
+awk '/^[0-9]+% tests passed|^Total Test time/ { print; next }
+    /^(Ordinary|Sanitizer) build:/ { skips = 1 } skips' "$log"
 exit "$status"
