@@ -148,10 +148,12 @@ const Voice voices[] = {
      u"vezy(s#|z|Z)"_s,
      u"%1 %2 %3 igwAl a eIN ez&dysimAl %4 eIN bina\\*jU %5 eIN dysimAl %6"_s},
     // The letters by their Russian names (a, be, tse, de, e, ef), which the voice must say.
+    // espeak-ng 1.52 writes some digits' sounds otherwise than 1.51: V# for the first
+    // vowel of odin, p; for pj, i for the last vowel of vosem.
     {"ru",
      "ru",
-     {u"noj?l"_s, u"[oV]j?din"_s, u"dvA"_s, u"t[rR]i"_s, u"tSIty[rR]I"_s, u"pjat"_s, u"SEst"_s,
-      u"sej?m"_s, u"vosE2m"_s, u"devI3t"_s, u"(?:\\(en\\))?[aA](?:\\(ru\\))?"_s,
+     {u"noj?l"_s, u"(?:[oV]#?)j?din"_s, u"dvA"_s, u"t[rR]i"_s, u"tSIty[rR]I"_s, u"pj?[aA]t"_s,
+      u"SEst"_s, u"sej?m"_s, u"vos(?:E2|i)m"_s, u"devI3t"_s, u"(?:\\(en\\))?[aA](?:\\(ru\\))?"_s,
       u"(?:\\(en\\))?bE(?:\\(ru\\))?"_s, u"(?:\\(en\\))?tsE(?:\\(ru\\))?"_s,
       u"(?:\\(en\\))?dE(?:\\(ru\\))?"_s, u"(?:\\(en\\))?j?[eE](?:\\(ru\\))?"_s,
       u"(?:\\(en\\))?Ef(?:\\(ru\\))?"_s},
@@ -166,11 +168,13 @@ const Voice voices[] = {
      u"tSaRp@"_s,
      u"%1 %2 %3 eSit:IR onaLt@L@k %4 ikilIk %5 OnLUk %6"_s},
     // The letters by their Ukrainian names (a, be, tse, de, e, ef), which the voice must say.
+    // espeak-ng 1.52 writes the same names with other signs: e and I for the vowel of
+    // odyn and chotyry, i: for the long i, B for v, ^ for the soft l.
     {"uk",
      "uk",
-     {u"nulj"_s, u"odin"_s, u"dvA"_s, u"tRi"_s, u"tSotiRi"_s, u"pjat"_s, u"Sist"_s, u"sim"_s,
-      u"visim"_s, u"devjat"_s, u"A"_s, u"be"_s, u"tsE"_s, u"de"_s, u"e"_s,
-      u"(?:ef|\\(en\\)Ef\\(uk\\))"_s},
+     {u"nul[j^]"_s, u"od[ie]n"_s, u"d[vB][aA]"_s, u"tR[iI]"_s, u"tSot[ie]R[ie]"_s, u"pjat"_s,
+      u"Si:?st"_s, u"si:?m"_s, u"vi:?si:?m"_s, u"d[eE]vjat"_s, u"A"_s, u"be"_s, u"tsE"_s, u"de"_s,
+      u"e"_s, u"(?:ef|\\(en\\)Ef\\(uk\\))"_s},
      u"pljus"_s,
      u"pVmnoZyti nA"_s,
      u"%1 %2 %3 dVrivnjui u SistnadtsjatkVvij %4 u dvijkovij %5 u disjatkovij %6"_s},
