@@ -53,16 +53,15 @@ start_window_manager() {
             sleep 0.1
         done
         if kill -0 $! 2>/dev/null; then
-            echo "FAIL: openbox did not manage the screen within 30 s; it said:" >&2
-            cat "$said" >&2
-            rm -f "$said"
-            exit 1
+            echo "openbox runs but has not managed the screen within 30 s; it said:" >&2
+        else
+            local status=0
+            wait $! || status=$?
+            echo "openbox ended with status $status before it managed the screen" \
+                "(attempt $attempt); it said:" >&2
         fi
-        local status=0
-        wait $! || status=$?
-        echo "openbox ended with status $status before it managed the screen" \
-            "(attempt $attempt); it said:" >&2
         cat "$said" >&2
+        kill -0 $! 2>/dev/null && break # a second openbox would find the screen taken
     done
     rm -f "$said"
     echo "FAIL: openbox did not start managing the screen" >&2
