@@ -2,7 +2,8 @@
 
 # What Zorvantile.exe needs beside it on Windows, in the layout windeployqt makes: the Qt
 # libraries, the windows platform plugin and the style plugin, Qt's own translations, and
-# the MinGW runtime. Qt finds its plugins and translations in these folders beside the
+# the MinGW runtime. Listed here because windeployqt is a Windows program of Qt's tools,
+# which the Qt for Windows built from qt6-base does not have. Qt finds its plugins and translations in these folders beside the
 # program.
 foreach(library Core Gui Widgets)
     install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION .)

@@ -15,7 +15,6 @@ if [[ ${1:-} == --fuzz-minutes ]]; then
 fi
 
 source tools/packages.sh
-source tests/x_session.sh
 require_packages cmake make g++ pkgconf qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
     xvfb xauth hyperfine time libbenchmark-dev python3
 if ((fuzz_minutes > 0)); then
@@ -41,7 +40,9 @@ startup() {  # <platform label> <command prefix...>: hyperfine both, alternating
 }
 echo "Start-up ..." >&2
 QT_QPA_PLATFORM=offscreen startup offscreen env
-QT_QPA_PLATFORM=xcb startup xvfb run_on_x_server
+# A private X server of the tests' size and density.
+QT_QPA_PLATFORM=xcb startup xvfb xvfb-run --auto-servernum \
+    --server-args='-screen 0 1280x1024x24 -dpi 96 -nolisten tcp'
 
 peak() {  # peak resident memory in KiB, the median of five runs
     for _ in 1 2 3 4 5; do
@@ -105,7 +106,10 @@ python3 tools/bench_report.py "$work" "$peak_launch" "$peak_bare"
 # The page, where Qt for WebAssembly is built: what a browser downloads, and the time from
 # navigation to the first card in headless Chromium, as its test measures them.
 echo "The page ..." >&2
-if tools/web.sh test >"$work/web.log" 2>&1; then
+page_missing=$(tools/web.sh missing)
+if [[ -n $page_missing ]]; then
+    echo "(the page: not measured: $page_missing)"
+elif tools/web.sh run >"$work/web.log" 2>&1; then
     grep -E '^(Made|Measured) ' "$work/web.log"
 else
     echo "(the page: not measured: $(tail -1 "$work/web.log"))"
@@ -113,12 +117,11 @@ fi
 
 if ((fuzz_minutes > 0)); then
     fuzz='build-fuzz'
+    # The fuzz tests of the sanitizer build, each given the minutes asked for.
     CC=clang CXX=clang++ cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZORVANTILE_FUZZ=ON >/dev/null
+        -DZORVANTILE_FUZZ=ON -DZORVANTILE_FUZZ_SECONDS=$((fuzz_minutes * 60)) >/dev/null
     cmake --build "$fuzz" --parallel "$(nproc)" --target fuzz_anynumbase fuzz_tips >/dev/null
-    for target in anynumbase tips; do
-        echo "Fuzzing $target for $fuzz_minutes minutes ..." >&2
-        fuzz/run_bounded.sh "$fuzz/fuzz/fuzz_$target" "fuzz/corpus/$target" \
-            $((fuzz_minutes * 60)) 2>&1 | grep -E '^(Done|stat::number_of_executed_units)' || true
-    done
+    echo "Fuzzing each target for $fuzz_minutes minutes ..." >&2
+    ctest --test-dir "$fuzz" --tests-regex '^fuzz_' --verbose --timeout $((fuzz_minutes * 60 + 600)) \
+        2>&1 | grep -E 'Test command|Done|stat::number_of_executed_units' || true
 fi

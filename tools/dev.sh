@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a Debian 12 or 13 machine for Zorvantile, builds it, then runs the program or the
-# tests. All that changes the machine is done here, before the tests: the packages, and
-# for the tests the clean Debian root that autopkgtest installs the package into.
+# Sets up a Debian 12, 13 or unstable machine for Zorvantile, builds it, then runs the
+# program or the tests. All that changes the machine is done here, before the tests: the
+# packages, and for the tests the clean Debian root that autopkgtest installs the package
+# into. Each build is a CMake workflow preset (CMakePresets.json), which configures,
+# builds and tests it.
 #   tools/dev.sh run      install what is missing, build, start the program
-#   tools/dev.sh test     install what is missing, build, run every test with ctest, the
-#                         Windows tests under Wine among them when Qt for Windows has been
-#                         built, the page in Chromium when Qt for WebAssembly has, and
-#                         the arm64 package's under QEMU when its Debian roots have been
-#                         made; then the same tests under the sanitizers, with short fuzz
-#                         runs; last, every test that was skipped, with the reason
-#   tools/dev.sh quick    the ordinary build and its tests only, without Windows, the web
-#                         and arm64
-#   tools/dev.sh windows  build Qt for Windows once (about half an hour), then the Windows
-#                         program, its zip and its installer, and test them under Wine
-#   tools/dev.sh web      build Qt for WebAssembly once (about 10 minutes), then the
-#                         program as a folder of static files for any web server,
-#                         build-web/site, and test it in headless Chromium
+#   tools/dev.sh test     install what is missing, then the dev and asan workflows (every
+#                         test, then every test again under the sanitizers with short fuzz
+#                         runs), then each platform whose Qt or Debian roots are there:
+#                         the web and windows workflows and the Raspberry Pi packages;
+#                         last, every test and platform that was skipped, with the reason
+#   tools/dev.sh quick    the dev workflow only
+#   tools/dev.sh windows  build Qt for Windows once (about half an hour), then the windows
+#                         workflow: the Windows program, its zip and its installer, tested
+#                         under Wine
+#   tools/dev.sh web      build Qt for WebAssembly once (about 10 minutes), then the web
+#                         workflow: the page as a folder of static files for any web
+#                         server, build-web/site, tested in headless Chromium
 #   tools/dev.sh pi       register QEMU for arm64 programs and make the arm64 Debian roots
 #                         once (about 8 minutes), then the arm64 package for the Raspberry
 #                         Pi, build/zorvantile_<version>_arm64.deb, tested under QEMU
@@ -31,20 +32,15 @@ fi
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 
-require_packages \
-    cmake make g++ pkgconf \
-    qt6-base-dev qt6-base-dev-tools `# Qt Widgets, QtTest, moc, uic, rcc` \
-    qt6-base-private-dev `# the tests start Qt's session management as a session manager does` \
-    qt6-l10n-tools `# lrelease and lupdate, for the translations` \
-    fonts-liberation2 `# Arial's metrics, built into the program` \
-    librsvg2-bin `# the theme icons, drawn from the scalable one`
-if [[ $mode != run ]]; then
+# What the program needs to build: debian/control's Build-Depends.
+require_build_dependencies
+if [[ $mode =~ ^(test|quick)$ ]]; then
     require_packages \
         xvfb xauth `# a real X server for the tests of the look` \
         dbus-daemon dbus-bin at-spi2-core `# the accessibility bus a screen reader uses` \
         python3 `# the resource check and the list of skipped tests` \
         python3-pefile gcc-mingw-w64-i686 `# the executable's Windows resources` \
-        desktop-file-utils appstream build-essential debhelper lintian `# the Debian package` \
+        desktop-file-utils appstream lintian `# the Debian package` \
         autopkgtest mmdebstrap uidmap `# its tests, installed in a clean Debian root` \
         clang `# the sanitizers and the fuzz targets` \
         clang-format shellcheck `# the format check: the C++ and the shell scripts`
@@ -58,65 +54,74 @@ if [[ $mode != run ]]; then
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
         procps `# pgrep, to find an Orca running: it runs once for each user` \
         locales `# a German desktop for the screen reader, made by localedef` \
-        fonts-noto-cjk qt6-translations-l10n `# the Chinese, Japanese and Korean window; Qt's own words` \
         openbox xdotool x11-utils imagemagick \
         appstream-compose librsvg2-common `# and the loader it reads the scalable icon with`
-    # The clean Debian root that autopkgtest installs the package into, made once.
-    tools/test-root.sh amd64 >/dev/null
+    # The clean Debian root that autopkgtest installs the package into, made once; the
+    # package's test finds it here.
+    ZORVANTILE_TEST_ROOT=$(tools/test-root.sh amd64)
+    export ZORVANTILE_TEST_ROOT
 fi
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-werror=()
-if [[ ${CI:-} == true ]]; then
-    werror=(-DZORVANTILE_WERROR=ON) # warnings are errors in CI
-fi
-cmake --preset dev "${werror[@]}" >/dev/null
-cmake --build --preset dev --parallel "$(nproc)"
-
-# ctest's summary names the tests that did not run, but not why: each run's results are
-# kept, and the end of the run lists every skipped test with its reason.
-run_tests() { # <test preset> [<ctest option>...]
-    if [[ -z ${results:-} ]]; then
-        results=$(mktemp -d)
-        trap 'rm -rf "$results"' EXIT
-    fi
-    ctest --preset "$@" --output-junit "$results/$1.xml"
+# ctest's summary names the tests that did not run, but not why: each test preset keeps
+# its results in junit.xml of its build folder, and the end of the run lists every
+# skipped test with its reason, and every platform that did not run with its own.
+skipped_platforms=()
+workflow() { # <workflow preset> <its build folder> <what it is>
+    cmake --workflow --preset "$1"
+    ran+=("$2/junit.xml" "$3")
 }
-list_skipped() { # <test preset> <what it is>, for each run
-    while (($#)); do
-        python3 tools/skipped_tests.py "$results/$1.xml" "$2"
-        shift 2
+list_skipped() {
+    local index
+    for ((index = 0; index < ${#ran[@]}; index += 2)); do
+        python3 tools/skipped_tests.py "${ran[index]}" "${ran[index + 1]}"
     done
+    if ((${#skipped_platforms[@]})); then
+        echo "Platforms not built or tested here:"
+        printf '  %s\n' "${skipped_platforms[@]}"
+    fi
+}
+# Builds and tests a platform where the set-up has made what it needs, else notes why not.
+platform() { # <tools script> <its build folder, or "" where ctest does not run> <what it is>
+    local missing
+    missing=$("tools/$1" missing)
+    if [[ -n $missing ]]; then
+        skipped_platforms+=("$3: $missing")
+        return
+    fi
+    "tools/$1" run
+    [[ -z $2 ]] || ran+=("$2/junit.xml" "$3")
 }
 
+ran=()
 case $mode in
 run)
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev
     exec build/zorvantile
     ;;
 quick)
-    run_tests dev --label-exclude '^(windows|web|pi)$'
-    list_skipped dev "Ordinary build"
+    workflow dev build "Ordinary build"
+    list_skipped
     ;;
 test)
-    # The Windows program too, cross-built and run under Wine: the ctest test windows,
-    # skipped with its reason where Qt for Windows has not been built; the page in
-    # Chromium, the ctest test web, skipped where Qt for WebAssembly has not been built;
-    # and the arm64 package under QEMU, the ctest test pi, skipped where its roots are
-    # not made.
-    run_tests dev
-    # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, built
-    # with clang, which also builds the fuzz targets and gives each a short run.
-    cmake --preset asan "${werror[@]}" >/dev/null
-    cmake --build --preset asan --parallel "$(nproc)"
-    run_tests asan
-    list_skipped dev "Ordinary build" asan "Sanitizer build"
+    workflow dev build "Ordinary build"
+    workflow asan build-sanitize "Sanitizer build"
+    platform web.sh build-web "The page in Chromium"
+    platform windows.sh build-windows "The Windows program under Wine"
+    platform pi.sh "" "The Raspberry Pi package under QEMU"
+    list_skipped
     ;;
 windows)
-    tools/windows.sh all
+    tools/windows.sh setup
+    tools/windows.sh run
     ;;
 web)
-    tools/web.sh all
+    tools/web.sh setup
+    tools/web.sh run
     ;;
 pi)
-    tools/pi.sh all
+    tools/pi.sh setup
+    tools/pi.sh run
     ;;
 esac

@@ -2,6 +2,7 @@
 # shellcheck shell=bash
 # Sourced by the tools: installs the Debian packages that are not installed yet.
 #   require_packages [--no-recommends] <package>...
+#   require_build_dependencies      what debian/control needs to build the package
 #   missing_packages <package>...   prints those not installed, for a test that skips
 #   debian_release                  this machine's Debian release, by its name (bookworm)
 #   debian_mirrors                  the release's main, updates and security suites, as
@@ -29,6 +30,32 @@ missing_packages() {
     done
 }
 
+# Through sudo where this is not root.
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
+# Another run (from another clone, say) may be installing too: apt waits for dpkg's lock
+# rather than failing at once.
+apt_wait=(-o DPkg::Lock::Timeout=1200)
+
+apt_update_once() {
+    if [[ -z ${ZORVANTILE_APT_UPDATED:-} ]]; then
+        as_root apt-get "${apt_wait[@]}" update
+        ZORVANTILE_APT_UPDATED=1
+    fi
+}
+
+# The Build-Depends of debian/control (and build-essential), read by apt from there.
+require_build_dependencies() {
+    if command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps debian/control 2>/dev/null; then
+        return 0
+    fi
+    echo "Installing the build dependencies of debian/control"
+    apt_update_once
+    DEBIAN_FRONTEND=noninteractive as_root apt-get "${apt_wait[@]}" build-dep -y ./
+}
+
 require_packages() {
     local options=()
     if [[ ${1:-} == --no-recommends ]]; then
@@ -38,16 +65,8 @@ require_packages() {
     local missing
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
-    local sudo=()
-    ((EUID == 0)) || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    # Another run (from another clone, say) may be installing too: apt waits for dpkg's
-    # lock rather than failing at once.
-    local wait=(-o DPkg::Lock::Timeout=1200)
-    if [[ -z ${ZORVANTILE_APT_UPDATED:-} ]]; then
-        "${sudo[@]}" apt-get "${wait[@]}" update
-        ZORVANTILE_APT_UPDATED=1
-    fi
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y "${options[@]}" \
+    apt_update_once
+    DEBIAN_FRONTEND=noninteractive as_root apt-get "${apt_wait[@]}" install -y "${options[@]}" \
         "${missing[@]}"
 }

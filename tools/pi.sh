@@ -4,14 +4,15 @@
 # arm64) and any other arm64 Debian of this machine's release: cross-built from debian/ by
 # sbuild in a clean build root, its portable test suites run in the build under QEMU, then
 # installed and tested by autopkgtest in a clean arm64 root under QEMU
-# (tests/arm64_package.sh). Both roots are tar files in the cache; sbuild and autopkgtest
-# unpack them afresh into user namespaces of their own, so nothing here needs root.
-#   tools/pi.sh test   the package and its tests, if the roots are made and QEMU is
-#                      registered, else say why in one line and exit 77 (skipped); the
-#                      ctest test pi runs this
-#   tools/pi.sh all    install what is missing, register QEMU for arm64 programs and make
-#                      the roots first (about 6 minutes), then test
-# Either leaves the package in build/, zorvantile_<version>_arm64.deb.
+# (packaging/debian/arm64_package.sh). Both roots are tar files in the cache; sbuild and
+# autopkgtest unpack them afresh into user namespaces of their own, so nothing here needs
+# root but the set-up.
+#   tools/pi.sh setup    install what it needs, register QEMU for arm64 programs and make
+#                        the roots, once (about 6 minutes)
+#   tools/pi.sh missing  print in one line what the package's build and test lack here,
+#                        with the command that makes it; nothing where they can run
+#   tools/pi.sh run      the package and its tests; leaves the package in build/,
+#                        zorvantile_<version>_arm64.deb
 #   tools/pi.sh --where  the build root's tar file
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +20,8 @@ source tools/packages.sh
 source tools/cache.sh
 
 mode=${1:-}
-if [[ ! $mode =~ ^(test|all|--where)$ ]]; then
-    echo "usage: $0 test|all|--where" >&2
+if [[ ! $mode =~ ^(setup|missing|run|--where)$ ]]; then
+    echo "usage: $0 setup|missing|run|--where" >&2
     exit 2
 fi
 release=$(debian_release)
@@ -43,23 +44,18 @@ packages=(
 arm64_emulation=/proc/sys/fs/binfmt_misc/qemu-aarch64
 emulation_line=/usr/lib/binfmt.d/qemu-aarch64.conf
 
-if [[ $mode == test ]]; then
+if [[ $mode == missing ]]; then
     if absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
-        echo "SKIP: the arm64 package: not installed: ${absent//$'\n'/ }; tools/dev.sh pi" \
-            "installs them"
-        exit 77
+        echo "not installed: ${absent//$'\n'/ }; tools/dev.sh pi installs them"
+    elif [[ ! -f $build_root || ! -f $(tools/test-root.sh --where arm64) ]]; then
+        echo "the arm64 Debian roots are not made; tools/dev.sh pi makes them once (about" \
+            "6 minutes)"
+    elif [[ $(head -1 "$arm64_emulation" 2>/dev/null) != enabled ]]; then
+        echo "QEMU is not registered for arm64 programs (binfmt_misc); tools/dev.sh pi" \
+            "registers it"
     fi
-    if [[ ! -f $build_root || ! -f $(tools/test-root.sh --where arm64) ]]; then
-        echo "SKIP: the arm64 package and its tests under QEMU: the arm64 Debian roots are" \
-            "not made; tools/dev.sh pi makes them once (about 6 minutes)."
-        exit 77
-    fi
-    if [[ $(head -1 "$arm64_emulation" 2>/dev/null) != enabled ]]; then
-        echo "SKIP: the arm64 package: QEMU is not registered for arm64 programs" \
-            "(binfmt_misc); tools/dev.sh pi registers it"
-        exit 77
-    fi
-else
+    exit 0
+elif [[ $mode == setup ]]; then
     require_packages --no-recommends "${packages[@]}"
     sudo=()
     ((EUID == 0)) || sudo=(sudo)
@@ -91,8 +87,9 @@ else
         mv "$build_root.part" "$build_root"
     )
     echo "arm64 roots ready in $((SECONDS - start)) s"
+    exit 0
 fi
 
-version=$(sed -n 's/^ *VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt | head -1)
-tests/arm64_package.sh "$PWD" "$version" "$build_root" "$(tools/test-root.sh --where arm64)" \
-    "$PWD/build"
+# The version is the package's, as debian/changelog names it.
+packaging/debian/arm64_package.sh "$PWD" "$(dpkg-parsechangelog -S Version)" "$build_root" \
+    "$(tools/test-root.sh --where arm64)" "$PWD/build"

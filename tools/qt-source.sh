@@ -5,6 +5,12 @@
 # once into the cache and shared by them, and the licence texts that go with what they
 # build. Sets qt_version ("6.4.2"), qt_cache, qt_work and qt_source; exits when Qt's
 # development package is missing.
+#   build_qt <platform> <toolchain file> <how long it takes> <more of the key> [--made]
+#       builds Qt with the options of the array qt_options into the cache folder
+#       qt-<platform>, once for every Qt version, set of options and <more of the key>
+#       (the compilers' version or settings), and prints that folder; a function
+#       prepare_qt_source, where the caller has one, runs first. With --made it only
+#       tells whether that build is made (exit 0) or not.
 #   add_qt_licences <prefix>  the licence texts into <prefix>/licenses, once
 #   unpack_qt_source          downloads and unpacks the source, when it is not there yet
 
@@ -65,4 +71,35 @@ EOF
         dpkg-source -x "qt6-base_$qt_debian_version.dsc" "$qt_source" >/dev/null
         touch "$qt_source/.complete"
     )
+}
+
+build_qt() {
+    local platform=$1 toolchain=$2 takes=$3 key prefix=$qt_cache/qt-$1 build
+    # shellcheck disable=SC2154 # qt_options is the caller's
+    key=$(printf '%s\n' "Qt $qt_version" "${qt_options[@]}" "$4" | sha256sum | cut -c1-12)
+    if [[ ${5:-} == --made ]]; then
+        cache_made "$prefix" "$key"
+        return
+    fi
+    # One build at a time; a run that waited finds the cache made.
+    lock_cache "$(basename "$prefix")"
+    if ! cache_made "$prefix" "$key"; then
+        unpack_qt_source
+        if declare -F prepare_qt_source >/dev/null; then
+            prepare_qt_source
+        fi
+        echo "Building Qt $qt_version for $platform into $prefix ($takes)"
+        # Kept between runs: a build cut off goes on where it stopped.
+        build=$qt_work/build-$platform-$key
+        cmake -S "$qt_source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            "${qt_options[@]}" >"$build.log" 2>&1 || { tail -40 "$build.log"; exit 1; }
+        cmake --build "$build" --parallel "$(nproc)"
+        rm -rf "$prefix" # what a cut-off run installed
+        cmake --install "$build" >/dev/null
+        echo "$key" >"$prefix/.complete"
+    fi
+    add_qt_licences "$prefix"
+    echo "$prefix"
 }

@@ -6,6 +6,7 @@
 #                     and exports EMSDK, EM_CACHE and NODE_PATH for the tools that follow;
 #                     the web preset names the same (CMakePresets.json), so the layout
 #                     stays at one place whatever emscripten's version
+#   web_environment_made  whether the layout is made, for this emscripten
 #   web_emscripten    the version of Debian's emscripten, or nothing when not installed
 
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
@@ -14,6 +15,10 @@ web_emscripten() {
     local version
     version=$(dpkg-query -W -f='${source:Upstream-Version}' emscripten 2>/dev/null || true)
     echo "${version%%~*}"
+}
+
+web_environment_made() {
+    [[ $(cat "$cache_dir/emsdk/.complete" 2>/dev/null) == "$(web_emscripten)" ]]
 }
 
 web_environment() {

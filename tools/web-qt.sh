@@ -4,7 +4,7 @@
 # with Debian's emscripten and Debian's Qt host tools, and installs it into a cache
 # folder outside the clone. A second run finds the cache and does nothing.
 #   tools/web-qt.sh          build the cache if it is missing; print its folder
-#   tools/web-qt.sh --where  print the cache folder, whether or not it is built
+#   tools/web-qt.sh --made   exit 0 if it is built, from these options and this Qt
 # Needs the packages that tools/web.sh installs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +16,7 @@ source "$here/qt-source.sh"
 # Qt's wasm backing store, which Widgets paint into, is drawn with WebGL, so OpenGL stays.
 # Every part of Qt that the window does not use is left out, and the rest is optimised
 # for size across libraries (-Os, link-time optimisation): the page is a download.
-options=(
+qt_options=(
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
     -DBUILD_SHARED_LIBS=OFF -DFEATURE_thread=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -63,36 +63,6 @@ if [[ -z $emscripten ]]; then
     echo "Debian's emscripten is not installed" >&2
     exit 1
 fi
-key=$(printf '%s\n' "${options[@]}" "emscripten $emscripten" | sha256sum | cut -c1-12)
-prefix=$qt_cache/qt-$qt_version-wasm-$key
-
-if [[ ${1:-} == --where ]]; then
-    echo "$prefix"
-    exit 0
-fi
-# One build at a time; a run that waited finds the cache made.
-lock_cache "$(basename "$prefix")"
-if [[ -f $prefix/.complete ]]; then
-    add_qt_licences "$prefix"
-    echo "$prefix"
-    exit 0
-fi
-
-unpack_qt_source
-
-web_environment
-echo "Building Qt $qt_version for WebAssembly into $prefix (about 10 minutes on two cores)"
-build=$qt_work/build-wasm-$key
-rm -rf "$build"
-cmake -S "$qt_source" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${options[@]}" >"$qt_work/configure-wasm.log" 2>&1 \
-    || { tail -40 "$qt_work/configure-wasm.log"; exit 1; }
-cmake --build "$build" --parallel "$(nproc)"
-rm -rf "$prefix" # what a cut-off run installed
-cmake --install "$build" >/dev/null
-add_qt_licences "$prefix"
-touch "$prefix/.complete"
-echo "$prefix"
+prepare_qt_source() { web_environment; }
+build_qt web /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    "about 10 minutes on two cores" "emscripten $emscripten" "${1:-}"

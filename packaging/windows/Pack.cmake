@@ -2,10 +2,11 @@
 
 # Packs the Windows program (the target windows_packages, packaging/windows/CMakeLists.txt):
 #   cmake -DBUILD=<build> -DSTAGE=<folder> -DZIP=<zip> -DSETUP=<setup.exe>
-#         -DMAKENSIS=<makensis> -DSTRIP=<strip> -DSIGN=<sign-windows.sh> -DNAME=<product>
+#         -DMAKENSIS=<makensis> -DSTRIP=<strip> -DSIGN=<sign.sh> -DNAME=<product>
 #         -DADDRESS=<web address> -P Pack.cmake
 # Installs the build into the folder afresh, packs it, and makes the uninstaller and the
-# installer from it. With ZORVANTILE_SIGN_PKCS12 in the environment, the program, the
+# installer from it. Our own rather than CPack's NSIS generator: the installer keeps a
+# tips.txt the user changed and chooses the tips' language, which CPack's template cannot. With ZORVANTILE_SIGN_PKCS12 in the environment, the program, the
 # uninstaller and the installer are signed.
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE} --strip

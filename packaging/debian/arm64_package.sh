@@ -10,19 +10,12 @@
 #   from /etc; --help and --version; purged, nothing of it is left.
 # Each step prints how long it took: under emulation, which is no Raspberry Pi's speed.
 #   arm64_package.sh <source-dir> <version> <build root> <test root> <out-dir>
-# The roots are tar files that tools/pi.sh makes; QEMU must be registered in binfmt_misc.
+# The roots are tar files that tools/pi.sh makes, having installed sbuild, autopkgtest
+# and lintian; QEMU must be registered in binfmt_misc.
 # Works in <out-dir>/arm64-package, and leaves the package that passed in <out-dir>.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(realpath "$1")
-version=$2
-build_root=$3
-test_root=$4
-out_dir=$(realpath "$5")
-
-source "$here/x_session.sh"
-source "$here/package_checks.sh"
-skip_unless_installed sbuild autopkgtest lintian readelf
+source "$(dirname "$0")/package_checks.sh"
+source_dir=$(realpath "$1") version=$2 build_root=$3 test_root=$4 out_dir=$(realpath "$5")
 work=$out_dir/arm64-package
 rm -rf "$work"
 mkdir -p "$work/out"

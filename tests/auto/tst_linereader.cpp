@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "LineReader.h"
+#include "TrickleDevice.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -21,44 +22,6 @@ ReadBudget untimed(qint64 bytes = ReadBudget {}.bytes)
     return ReadBudget {
         .bytes = bytes, .time = ReadBudget {}.time, .clock = [] { return nanoseconds(0); }};
 }
-
-// A device that gives at most perRead bytes a read, and whose every read takes readTime
-// on the test's clock; it counts its reads.
-class TrickleDevice : public QIODevice
-{
-public:
-    TrickleDevice(QByteArray content, qint64 bytesPerRead, nanoseconds timePerRead = {},
-                  nanoseconds *testClock = nullptr)
-        : bytes(std::move(content))
-        , perRead(bytesPerRead)
-        , readTime(timePerRead)
-        , clock(testClock)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    int reads = 0;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        ++reads;
-        if (clock)
-            *clock += readTime;
-        const qint64 n = std::min({maxSize, perRead, bytes.size() - offset});
-        memcpy(data, bytes.constData() + offset, size_t(n));
-        offset += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray bytes;
-    qint64 offset = 0;
-    qint64 perRead;
-    nanoseconds readTime;
-    nanoseconds *clock;
-};
 
 // How the device is read: whole chunks at a time, or one byte a read and one read a
 // turn, so that every turn stops early and the next one takes up where it stopped.

@@ -17,7 +17,8 @@
 # - with a code-signing certificate (a throw-away one, made here), the program, the
 #   uninstaller and the installer are signed, and the signatures verify.
 #   windows_installer.sh <run-under-wine> <build-folder> <installed-folder> <setup.exe> <zip>
-#                        <product name> <application id> <web address>
+#                        <product name> <application id> <web address> <signing script>
+#                        <resource reader>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
@@ -32,6 +33,8 @@ stage=$(realpath "$4")
 setup=$(realpath "$5")
 zip=$(realpath "$6")
 name=$7 app_id=$8 address=$9
+sign_script=$(realpath "${10}")
+read_resources=$(realpath "${11}")
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 unset QT_PLUGIN_PATH QT_QPA_PLATFORM
@@ -41,10 +44,6 @@ wineserver -k 2>/dev/null || true # one left from another X server would not ser
 # earlier one left.
 cp -a "$WINEPREFIX" "$work/prefix"
 export WINEPREFIX=$work/prefix
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 start_window_manager
 
 # 1. The licences, in the zip and so in every installed folder.
@@ -94,7 +93,7 @@ gone_soon() { # <folder>: the folder goes within ten seconds
 # The version record's strings that Windows shows for a program, each with a value.
 has_version_strings() {
     local strings key
-    strings=$("$here/check_windows_resources.py" --strings "$1")
+    strings=$("$read_resources" --strings "$1")
     for key in CompanyName LegalCopyright ProductName ProductVersion; do
         grep -q "^$key=." <<<"$strings" || fail "$(basename "$1") has no $key"
     done
@@ -243,8 +242,8 @@ openssl pkcs12 -export -in "$work/cert.pem" -inkey "$work/key.pem" -out "$work/t
 export ZORVANTILE_SIGN_PKCS12=$work/test.p12
 mkdir "$work/signed"
 cp -r "$stage" "$work/signed/stage"
-"$here/../tools/sign-windows.sh" "$work/signed/stage/Zorvantile.exe" "$name" "$address"
-sign=(-DSIGN="$(realpath "$here/../tools/sign-windows.sh")" -DSTAGE="$work/signed/stage")
+"$sign_script" "$work/signed/stage/Zorvantile.exe" "$name" "$address"
+sign=(-DSIGN="$sign_script" -DSTAGE="$work/signed/stage")
 makensis -V1 "${sign[@]}" -DUNINSTALL_LIST="$build/uninstall-list.nsh" \
     -DUNINSTALL_FOLDERS="$build/uninstall-folders.nsh" -DOUT="$work/signed/Uninstall.exe" \
     "$build/uninstaller.nsi"

@@ -16,10 +16,6 @@ if [[ ${1:-} != --inside ]]; then
 fi
 program=$2
 entry=$3
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 start_window_manager
 "$program" >/dev/null 2>&1 &

@@ -11,27 +11,22 @@
 #   autopkgtest tests (debian/tests): it starts on a private X server and its first tip
 #   comes from /etc; --help and --version; purged, nothing of it is left.
 #   debian_package.sh <source-dir> <work-dir> <application-id> <version> <release-date>
-# Everything it makes is in <work-dir>, which it empties first. The clean root is made by
-# the set-up (tools/test-root.sh); where it is not, the test skips.
+# Everything it makes is in <work-dir>, which it empties first. The clean root is a tar
+# file that the set-up makes and names in ZORVANTILE_TEST_ROOT; without it, the test skips.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(realpath "$1")
-work=$2
-app_id=$3
-version=$4
-release_date=$5
-
-source "$here/x_session.sh"
-source "$here/package_checks.sh"
-skip_unless_installed dpkg-buildpackage dh lintian appstreamcli desktop-file-validate \
-    autopkgtest
+source "$(dirname "$0")/package_checks.sh"
+source_dir=$(realpath "$1") work=$2 app_id=$3 version=$4 release_date=$5
+for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate autopkgtest; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 if [[ ! -x /usr/libexec/appstreamcli-compose ]]; then
     echo "SKIP: appstreamcli compose is not installed (Debian package appstream-compose)"
     exit 77
 fi
-testbed=$("$source_dir/tools/test-root.sh" --where amd64)
+testbed=${ZORVANTILE_TEST_ROOT:-}
 if [[ ! -f $testbed ]]; then
-    echo "SKIP: the clean Debian root for autopkgtest is not made; tools/dev.sh test makes it"
+    echo "SKIP: no clean Debian root for autopkgtest (ZORVANTILE_TEST_ROOT names none);" \
+        "tools/dev.sh test makes one and names it"
     exit 77
 fi
 if ! grep -q "^$(id -un):" /etc/subuid 2>/dev/null; then

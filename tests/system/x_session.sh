@@ -5,10 +5,18 @@
 # taking pictures of it. Every X server of the tests is this one, so that every test
 # sees the same screen, unless it asks for another size.
 
+x_session_folder=$(dirname "${BASH_SOURCE[0]}")
+
 # 1280 x 1024 pixels at 96 dots per inch, the density the window's sizes are given in;
 # reachable through its socket only. A test of another screen size sets X_SCREEN_SIZE.
 x_screen_size=${X_SCREEN_SIZE:-1280x1024}
 x_server_args="-screen 0 ${x_screen_size}x24 -dpi 96 -nolisten tcp"
+
+# Says why the test failed, and ends it.
+fail() { # <message>
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # Exits 77 (skipped), naming what is missing, unless every tool given is installed.
 skip_unless_installed() { # <tool>...
@@ -33,6 +41,14 @@ run_on_x_server() { # <command>...
     # place of its own for each run, two test runs at once do not race for one number.
     xvfb-run --auto-servernum --server-num=$((100 + RANDOM % 800)) \
         --server-args="$x_server_args" "$@"
+}
+
+# Runs the calling script again on an X server of its own (run_in_xvfb.sh), with --inside
+# before its arguments, unless this is that run: call it as  run_inside_x_server "$0" "$@"
+run_inside_x_server() { # <script> <its arguments>...
+    if [[ ${2:-} != --inside ]]; then
+        exec "$x_session_folder/run_in_xvfb.sh" "$1" --inside "${@:2}"
+    fi
 }
 
 # Starts openbox in the background and returns once it manages the screen, so that the
@@ -87,7 +103,6 @@ wait_for_window() { # <seconds>
     echo "$window"
 }
 
-x_session_folder=$(dirname "${BASH_SOURCE[0]}")
 
 # Clicks a control of the program, found as a screen reader finds it, by its role and
 # accessible name through AT-SPI (atspi_control.py), as a user does: the pointer moved

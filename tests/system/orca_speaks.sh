@@ -66,26 +66,13 @@ EOF
 # so any words stand for it: what is checked is the program's own.
 case $language in
 en)
-    # An English locale, as an English desktop has it: in the C locale Orca 48 asks the
-    # speech server for the language "c".
-    mkdir -p "$work/locale"
-    localedef -i en_US -f UTF-8 "$work/locale/en_US.UTF-8" 2>/dev/null
-    speaking=(LOCPATH="$work/locale" LANG=en_US.UTF-8 LANGUAGE=en)
-    voice=en
-    screen_reader_on="Screen reader on"
-    notification="notification"
+    locale=en_US screen_reader_on="Screen reader on" notification="notification"
     plus=plus times=times answer_button=Answer tip="Tip: "
     switches="Switches between plus and times"
     answer_words=("equals hex" binary decimal)
     ;;
 de)
-    # A German locale of the test's own, as a German desktop has it.
-    mkdir -p "$work/locale"
-    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null
-    speaking=(LOCPATH="$work/locale" LANG=de_DE.UTF-8 LANGUAGE=de)
-    voice=de
-    screen_reader_on="Bildschirmleser an"
-    notification="Benachrichtigung"
+    locale=de_DE screen_reader_on="Bildschirmleser an" notification="Benachrichtigung"
     plus=plus times=mal answer_button="Lösung" tip="Tipp: "
     switches="Wechselt zwischen plus und mal"
     answer_words=("gleich hexadezimal" "binär" "dezimal")
@@ -95,6 +82,12 @@ de)
     exit 1
     ;;
 esac
+# A locale of the test's own, as a desktop in that language has it: in the C locale Orca
+# 48 asks the speech server for the language "c".
+mkdir -p "$work/locale"
+localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null
+speaking=(LOCPATH="$work/locale" LANG="$locale.UTF-8" LANGUAGE="$language")
+voice=$language
 
 pids=()
 cleanup() {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Signs a Windows program in place with Authenticode, through Debian's osslsigncode, in the
 # name of the product, with its web address (which Windows shows with the signature).
-#   sign-windows.sh <file.exe> <product name> <web address>
+#   sign.sh <file.exe> <product name> <web address>
 # The certificate comes from the environment, never from the repository:
 #   ZORVANTILE_SIGN_PKCS12     the code-signing certificate and its key (.p12 or .pfx)
 #   ZORVANTILE_SIGN_PASSWORD   its password, if it has one (handed to osslsigncode

@@ -9,20 +9,10 @@
 #   windows_program.sh <run-under-wine> <installed-folder> <uiautomationcore.dll> <uia_client.exe>
 # Set ZORVANTILE_SCREENSHOT to a path to keep the picture of the revealed card.
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/uia_controls.sh"
-source "$here/drawn_text.sh"
-if [[ ${1:-} != --inside ]]; then
-    exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
-fi
-start_uia_test "$2" "$4" "$5"
-stage=$(realpath "$3")
+source "$(dirname "$0")/uia_controls.sh"
+run_inside_x_server "$0" "$@"
+start_uia_test "$@"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Starts a program under Wine and waits for its window; sets $window.
 start() {

@@ -5,12 +5,15 @@
 # stand-in for UIAutomationCore.dll (tests/windows/uia_recorder.cpp; Qt loads that
 # library from the system folder alone), which lists the window's controls whenever a
 # client asks the window for its root, as uia_client.exe does.
-#   start_uia_test <run-under-wine> <uiautomationcore.dll> <uia_client.exe>
-#                                on the test's X server, before the program starts:
-#                                Wine's settings, a work folder $work (kept at the end
-#                                with KEEP_WINE_WORK set), a copy of the build's prefix
-#                                with the stand-in, its record $uia_record, the English
-#                                words, and a window manager
+# With x_session.sh and drawn_text.sh, which those tests use too.
+#   start_uia_test --inside <run-under-wine> <installed-folder> <uiautomationcore.dll>
+#                  <uia_client.exe>
+#                                the test's own arguments, on its X server, before the
+#                                program starts: Wine's settings, a work folder $work
+#                                (kept at the end with KEEP_WINE_WORK set), a copy of the
+#                                build's prefix with the stand-in, its record $uia_record,
+#                                the installed folder $stage, the English words, and a
+#                                window manager
 #   uia_controls                 the controls now, one a line, their fields parted by
 #                                tabs: type, name, left, top, width, height (in screen
 #                                pixels), full description, focused (1 or 0)
@@ -20,8 +23,14 @@
 #   uia_card                     sets a, op (+ or x) and b to the card, as the operation
 #                                button's description gives it to a screen reader
 
-start_uia_test() { # <run-under-wine> <uiautomationcore.dll> <uia_client.exe>
-    eval "$("$1" --environment)"
+uia_folder=$(dirname "${BASH_SOURCE[0]}")
+source "$uia_folder/x_session.sh"
+source "$uia_folder/drawn_text.sh"
+
+start_uia_test() { # --inside <run-under-wine> <installed-folder> <uiautomationcore.dll> <uia_client.exe>
+    eval "$("$2" --environment)"
+    # shellcheck disable=SC2034 # for the test that sources this file
+    stage=$(realpath "$3")
     work=$(mktemp -d)
     trap 'wineserver -k 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP_WINE_WORK:-} ]] || rm -rf "$work"' EXIT
     unset QT_PLUGIN_PATH QT_QPA_PLATFORM # the program finds its own plugins beside it
@@ -30,9 +39,9 @@ start_uia_test() { # <run-under-wine> <uiautomationcore.dll> <uia_client.exe>
     # A copy of the prefix, so that the stand-in never reaches the one the other tests use.
     cp -a "$WINEPREFIX" "$work/prefix"
     export WINEPREFIX=$work/prefix
-    cp "$2" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+    cp "$4" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
     export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}uiautomationcore=n"
-    uia_client=$3 uia_record=$work/uia.log
+    uia_client=$5 uia_record=$work/uia.log
     : >"$uia_record"
     UIA_RECORD=$(winepath -w "$uia_record")
     export UIA_RECORD

@@ -11,6 +11,7 @@
 #include "Formatting.h"
 #include "LineReader.h"
 #include "OrdinaryFile.h"
+#include "TrickleDevice.h"
 #include "UnitRandom.h"
 #include "mainForm.h"
 
@@ -181,31 +182,6 @@ public:
     }
 };
 
-// Gives its bytes one at a time.
-class Trickle : public QIODevice
-{
-public:
-    explicit Trickle(QByteArray content)
-        : bytes(std::move(content))
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (maxSize < 1 || offset == bytes.size())
-            return 0;
-        *data = bytes[offset++];
-        return 1;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray bytes;
-    qsizetype offset = 0;
-};
-
 // The reader over the device gives the wanted lines, whichever turns they take.
 void checkReader(std::unique_ptr<QIODevice> device, ReadBudget budget,
                  const std::vector<QString> &wanted)
@@ -245,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkReader(std::make_unique<WholeBuffer>(bytes), untimed(), wanted);
     ReadBudget oneReadATurn = untimed();
     oneReadATurn.time = {};
-    checkReader(std::make_unique<Trickle>(bytes), oneReadATurn, wanted);
+    checkReader(std::make_unique<TrickleDevice>(bytes, 1), oneReadATurn, wanted);
 
     // The window over the same file: each line after "Tip: " (its control characters
     // shown as U+FFFD), one empty tip, then the first line again.

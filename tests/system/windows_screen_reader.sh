@@ -19,21 +19,11 @@
 #   dark frame at least two pixels wide.
 #   windows_screen_reader.sh <run-under-wine> <installed-folder> <uiautomationcore.dll> <uia_client.exe>
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/x_session.sh"
-source "$here/uia_controls.sh"
-source "$here/drawn_text.sh"
-if [[ ${1:-} != --inside ]]; then
-    exec "$here/run_in_xvfb.sh" "$0" --inside "$@"
-fi
-start_uia_test "$2" "$4" "$5"
-stage=$(realpath "$3")
+source "$(dirname "$0")/uia_controls.sh"
+run_inside_x_server "$0" "$@"
+start_uia_test "$@"
 record=$uia_record
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 wine "$stage/Zorvantile.exe" >"$work/wine.log" 2>&1 &
 window=$(wait_for_window 60) || fail "no window titled Zorvantile"

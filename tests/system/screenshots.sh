@@ -4,12 +4,9 @@
 # of the window's size, and each language's other than the English one.
 #   screenshots.sh <make_screenshots> <folder> <language>...
 set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
 tool=$1 folder=$2
 shift 2
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 rm -rf "$folder"
 mkdir -p "$folder"
 "$tool" "$folder" en "$@"

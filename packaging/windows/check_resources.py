@@ -3,11 +3,11 @@
 """Reads back the Windows resources of the executable with pefile: the icon group and its
 image, the version record, whose numbers and strings must be the ones CMake wrote into
 the resource script, and the application manifest.
-  check_windows_resources.py --rc <resource-script> <numbers> <key=value>...
+  check_resources.py --rc <resource-script> <numbers> <key=value>...
       compiles the script with MinGW and links it into a small PE program first
-  check_windows_resources.py --exe <program.exe> <numbers> <key=value>...
+  check_resources.py --exe <program.exe> <numbers> <key=value>...
       reads them from the built program itself
-  check_windows_resources.py --strings <file.exe>
+  check_resources.py --strings <file.exe>
       prints the string table of any executable's version record, one key=value a line
 <numbers> is the record's file and product version as the script gives them ("1,0,0,0");
 the key=value pairs are its strings, in their order."""

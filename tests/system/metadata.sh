@@ -6,6 +6,7 @@
 #   metadata.sh <desktop entry> <metadata> <language>...
 # Exit 77 (skipped) where the validators are not installed.
 set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
 for tool in desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (Debian packages desktop-file-utils, appstream)"
@@ -14,10 +15,6 @@ for tool in desktop-file-validate appstreamcli; do
 done
 entry=$1 metadata=$2
 shift 2
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 desktop-file-validate "$entry" || fail "desktop-file-validate found the above"
 appstreamcli validate --pedantic --no-net "$metadata" >/dev/null \
