@@ -18,7 +18,8 @@ packages=(
     emscripten ninja-build dpkg-dev # Qt for WebAssembly and the program
     python3-fonttools # Chinese, Japanese and Korean letters, cut to size
     gzip brotli # the page's files precompressed for web servers
-    chromium python3 python3-pil # the test in a real browser, and its screenshots read
+    chromium chromium-driver python3-selenium # the test in a real browser, driven by WebDriver
+    python3 python3-pil # and its screenshots read
 )
 case ${1:-} in
 setup)

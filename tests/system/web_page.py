@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program's page in a real browser: Debian's Chromium, headless, driven over the
-DevTools protocol through a pipe, the page served from 127.0.0.1 only.
+"""The program's page in a real browser: Debian's Chromium, headless, driven through
+ChromeDriver with the DevTools protocol's commands, the page served from 127.0.0.1 only.
 
-    tests/web_page.py <site folder> [<figures file> [<screenshot>]]
+    tests/system/web_page.py <site folder> [<figures file> [<screenshot>]]
 
 The window's controls are found in Chromium's accessibility tree, by their roles and
 names, as a screen reader finds them; a click goes to the place the tree gives.
@@ -22,7 +22,6 @@ first answer to the screenshot file.
 """
 
 import base64
-import fcntl
 import functools
 import http.server
 import io
@@ -36,6 +35,9 @@ import threading
 import time
 
 from PIL import Image
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service as ChromeService
 
 WIDTH, HEIGHT = 472, 365
 RATIO = 2  # the device pixel ratio the page is shown at
@@ -152,59 +154,32 @@ def read_answer(page, rows, expected):
 # --- the browser -------------------------------------------------------------------------
 
 class Browser:
-    """Chromium with the DevTools protocol on a pipe: no port, nothing to connect to."""
+    """Chromium, headless, through ChromeDriver (Debian's python3-selenium and
+    chromium-driver), with the DevTools protocol's commands sent through it to the page."""
 
     def __init__(self, profile):
-        to_browser = os.pipe()
-        from_browser = os.pipe()
-
-        def give_pipes():
-            # The protocol's pipes are the browser's descriptors 3 and 4.
-            reading = fcntl.fcntl(to_browser[0], fcntl.F_DUPFD, 10)
-            writing = fcntl.fcntl(from_browser[1], fcntl.F_DUPFD, 10)
-            os.dup2(reading, 3)
-            os.dup2(writing, 4)
-        arguments = ['chromium', '--headless=new', '--remote-debugging-pipe',
-                     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                     '--user-data-dir=' + profile, '--no-first-run', '--no-default-browser-check',
-                     '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--window-size=800,600', 'about:blank']
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for argument in ['--headless=new', '--use-angle=swiftshader',
+                         '--enable-unsafe-swiftshader', '--user-data-dir=' + profile,
+                         '--no-first-run', '--no-default-browser-check',
+                         '--disable-background-networking', '--disable-component-update',
+                         '--disable-sync', '--window-size=800,600']:
+            options.add_argument(argument)
         if os.geteuid() == 0:
-            arguments.append('--no-sandbox')  # Chromium's sandbox refuses to run as root
-        self.process = subprocess.Popen(arguments, pass_fds=(3, 4), preexec_fn=give_pipes,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(to_browser[0])
-        os.close(from_browser[1])
-        self.writer = os.fdopen(to_browser[1], 'wb')
-        self.reader = os.fdopen(from_browser[0], 'rb')
-        self.pending = b''
-        self.last_id = 0
-        self.session = None
+            options.add_argument('--no-sandbox')  # Chromium's sandbox refuses to run as root
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        self.profile = profile
+        self.driver = webdriver.Chrome(options=options,
+                                       service=ChromeService('/usr/bin/chromedriver'))
         self.console = []
-
-    def message(self):
-        while b'\0' not in self.pending:
-            more = self.reader.read1(1 << 16)
-            check(more, 'the browser has gone')
-            self.pending += more
-        text, self.pending = self.pending.split(b'\0', 1)
-        return json.loads(text)
+        self.watch = None  # the script that counts the live region's changes
 
     def call(self, method, **params):
-        self.last_id += 1
-        request = {'id': self.last_id, 'method': method, 'params': params}
-        if self.session and not method.startswith(('Target.', 'SystemInfo.')):
-            request['sessionId'] = self.session
-        self.writer.write(json.dumps(request).encode() + b'\0')
-        self.writer.flush()
-        while True:
-            reply = self.message()
-            if reply.get('method') == 'Runtime.consoleAPICalled':
-                self.console.append(' '.join(str(a.get('value', a.get('description', '')))
-                                             for a in reply['params']['args']))
-            if reply.get('id') == self.last_id:
-                check('error' not in reply, '%s: %s' % (method, reply.get('error')))
-                return reply['result']
+        try:
+            return self.driver.execute_cdp_cmd(method, params)
+        except WebDriverException as error:
+            fail('%s: %s' % (method, error.msg))
 
     def evaluate(self, expression):
         result = self.call('Runtime.evaluate', expression=expression, returnByValue=True)
@@ -219,20 +194,40 @@ class Browser:
             if value:
                 return value
             if time.monotonic() > deadline:
+                self.console += [entry['message'] for entry in self.driver.get_log('browser')]
                 fail('waited in vain for %s; the page said: %s'
                      % (what, ' | '.join(self.console[-5:])))
             time.sleep(0.02)
 
+    def renderers_kb(self):
+        """The resident memory of this browser's largest renderer process, in KiB: among
+        the processes that ChromeDriver started, those of type renderer."""
+        parents, arguments = {}, {}
+        for pid in filter(str.isdigit, os.listdir('/proc')):
+            try:
+                with open('/proc/%s/stat' % pid) as stat:
+                    parents[int(pid)] = int(stat.read().rsplit(')', 1)[1].split()[1])
+                # Chromium writes its processes' command lines anew, as one string.
+                with open('/proc/%s/cmdline' % pid, 'rb') as cmdline:
+                    arguments[int(pid)] = cmdline.read()
+            except OSError:
+                continue  # ended meanwhile
+        ours = {self.driver.service.process.pid}
+        while True:
+            more = {pid for pid, parent in parents.items() if parent in ours} - ours
+            if not more:
+                break
+            ours |= more
+        largest = 0
+        for pid in ours:
+            if b'--type=renderer' in arguments.get(pid, b''):
+                with open('/proc/%d/status' % pid) as status:
+                    rss = int(re.search(r'VmRSS:\s+(\d+)', status.read()).group(1))
+                largest = max(largest, rss)
+        return largest
+
     def close(self):
-        try:
-            self.call('Browser.close')
-        except SystemExit:
-            pass
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        self.driver.quit()
 
 
 def role(node):
@@ -267,21 +262,20 @@ document.addEventListener('DOMContentLoaded', function () {
 class Page:
     def __init__(self, browser, url, language='en-US'):
         self.browser = browser
-        targets = browser.call('Target.getTargets')['targetInfos']
-        target = next(t['targetId'] for t in targets if t['type'] == 'page')
-        browser.session = browser.call('Target.attachToTarget', targetId=target,
-                                       flatten=True)['sessionId']
-        browser.call('Runtime.enable')
         browser.call('Page.enable')
         # The browser's language, as a learner sets it: the page's navigator.languages.
-        agent = browser.call('Browser.getVersion')['userAgent']
+        agent = browser.evaluate('navigator.userAgent')
         browser.call('Emulation.setUserAgentOverride', userAgent=agent, acceptLanguage=language)
         browser.call('Accessibility.enable')
         browser.call('DOM.enable')
         browser.call('Emulation.setDeviceMetricsOverride', width=800, height=600,
                      deviceScaleFactor=RATIO, mobile=False)
         browser.call('Emulation.setFocusEmulationEnabled', enabled=True)
-        browser.call('Page.addScriptToEvaluateOnNewDocument', source=WATCH_SPEECH)
+        # One watch at a time, whatever page the tab showed before.
+        if browser.watch:
+            browser.call('Page.removeScriptToEvaluateOnNewDocument', identifier=browser.watch)
+        browser.watch = browser.call('Page.addScriptToEvaluateOnNewDocument',
+                                     source=WATCH_SPEECH)['identifier']
         browser.call('Page.navigate', url=url)
         self.changes = 0
         self.speech = self.next_speech('the first card')
@@ -618,13 +612,8 @@ def run_checks(page, browser, asked, picture):
     browser.call('Performance.enable')
     metrics = {m['name']: m['value']
                for m in browser.call('Performance.getMetrics')['metrics']}
-    processes = browser.call('SystemInfo.getProcessInfo')['processInfo']
-    renderer_kb = 0
-    for process in processes:
-        if process['type'] == 'renderer':
-            with open('/proc/%d/status' % process['id']) as status:
-                rss = int(re.search(r'VmRSS:\s+(\d+)', status.read()).group(1))
-            renderer_kb = max(renderer_kb, rss)
+    renderer_kb = browser.renderers_kb()
+    check(renderer_kb > 0, 'no renderer process of the browser was found')
     wasm = evaluate('loader.module().HEAP8.length')
 
     # The window: its own size, centred in the page, drawn at the screen's resolution.
