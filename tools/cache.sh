@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tools that build what the tests use and keep it between runs, in one
-# folder outside the clone, which cmake/CacheFolder.cmake names (Qt for Windows and for WebAssembly, Debian's Qt source,
-# emscripten's layout, the Debian roots): its place, and one lock for each cache, so
-# that two runs at once (from two clones, say) never build the same cache together, and
-# the one that waited finds it made. A cache counts only once its builder has marked it
-# complete, as its last step, with the key of what it was made from: a build cut off
-# half-way, or made from other options, is made again, never used.
+# folder outside the clone, which cmake/CacheFolder.cmake names (Qt for Windows and for
+# WebAssembly, Debian's Qt source, emscripten's layout, the Debian roots): its place, and
+# one lock for each cache, so that two runs at once (from two clones, say) never build the
+# same cache together, and the one that waited finds it made. A cache counts only once its
+# builder has marked it complete, as its last step, with the key of what it was made
+# from: a build cut off half-way, or made from other options, is made again, never used.
 #   cache_dir              the folder
 #   lock_cache <name>      waits for the cache's lock and holds it until the (sub)shell
 #                          that took it ends

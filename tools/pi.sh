@@ -57,13 +57,11 @@ if [[ $mode == missing ]]; then
     exit 0
 elif [[ $mode == setup ]]; then
     require_packages --no-recommends "${packages[@]}"
-    sudo=()
-    ((EUID == 0)) || sudo=(sudo)
     if [[ ! -f /proc/sys/fs/binfmt_misc/status ]]; then
-        "${sudo[@]}" mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+        as_root mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
     fi
     if [[ $(head -1 "$arm64_emulation" 2>/dev/null) != enabled ]]; then
-        grep -v '^#' "$emulation_line" | "${sudo[@]}" tee /proc/sys/fs/binfmt_misc/register \
+        grep -v '^#' "$emulation_line" | as_root tee /proc/sys/fs/binfmt_misc/register \
             >/dev/null
     fi
     start=$SECONDS

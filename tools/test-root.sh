@@ -39,9 +39,7 @@ if ! grep -q "^$user:" /etc/subuid 2>/dev/null || ! grep -q "^$user:" /etc/subgi
     # The range after every range given so far.
     first=$(cat /etc/subuid /etc/subgid 2>/dev/null \
         | awk -F: 'BEGIN { end = 100000 } $2 + $3 > end { end = $2 + $3 } END { print end }')
-    sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" usermod --add-subuids "$first-$((first + 65535))" \
+    as_root usermod --add-subuids "$first-$((first + 65535))" \
         --add-subgids "$first-$((first + 65535))" "$user"
     echo "Subordinate ids $first-$((first + 65535)) given to $user, for autopkgtest" >&2
 fi
