@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A maintainer's proof of the README: its commands, from a fresh clone of this clone's
 # HEAD, in a clean Debian root of the release named, made by mmdebstrap as Debian's
-# minbase variant with git and sudo (so: nothing of this machine's), and a summary.
-#   tools/clean-room.sh bookworm|trixie [test|run|quick|web|windows|pi] [--user]
+# minbase variant with git and sudo (so: nothing of this machine's but its apt mirrors,
+# proxy and date checks), and a summary.
+#   tools/clean-room.sh bookworm|trixie|sid [test|run|quick|web|windows|pi] [--user]
 # test (the default) runs `CI=true bash .ci/run`, as CI does; any other word runs
 # `tools/dev.sh <word>`. With --user the command runs as a user with sudo rights, not as
 # root. The root lives in a private mount namespace that pivots into it, so that its
@@ -17,9 +18,9 @@ cd "$(dirname "$0")/.."
 release=${1:-}
 command=${2:-test}
 as_user=${3:-}
-if [[ ! $release =~ ^(bookworm|trixie)$ || ! $command =~ ^(test|run|quick|web|windows|pi)$
+if [[ ! $release =~ ^(bookworm|trixie|sid)$ || ! $command =~ ^(test|run|quick|web|windows|pi)$
     || ! $as_user =~ ^(|--user)$ ]]; then
-    echo "usage: $0 bookworm|trixie [test|run|quick|web|windows|pi] [--user]" >&2
+    echo "usage: $0 bookworm|trixie|sid [test|run|quick|web|windows|pi] [--user]" >&2
     exit 2
 fi
 if ((EUID != 0)); then
@@ -37,15 +38,13 @@ mkdir -p build
 log=$PWD/build/clean-room-$release${as_user:+-user}-$command.log
 
 start=$SECONDS
-mmdebstrap --variant=minbase --include=git,ca-certificates,sudo,passwd \
-    "$release" "$root" http://deb.debian.org/debian >"$work/mmdebstrap.log" 2>&1 \
+# The release's own suites (security and updates too, as an installed machine has them),
+# which mmdebstrap also writes into the root's sources.
+mapfile -t mirrors < <(debian_mirrors "$release")
+mapfile -t apt_options < <(root_apt_options)
+mmdebstrap --variant=minbase --include=git,ca-certificates,sudo,passwd "${apt_options[@]}" \
+    "$release" "$root" "${mirrors[@]}" >"$work/mmdebstrap.log" 2>&1 \
     || { tail -20 "$work/mmdebstrap.log"; exit 1; }
-# The release's security and update suites, as an installed machine has them.
-cat >"$root/etc/apt/sources.list" <<EOF
-deb http://deb.debian.org/debian $release main
-deb http://deb.debian.org/debian $release-updates main
-deb http://deb.debian.org/debian-security $release-security main
-EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 echo "clean $release root made in $((SECONDS - start)) s"
 

@@ -4,21 +4,55 @@
 #   require_packages [--no-recommends] <package>...
 #   require_build_dependencies      what debian/control needs to build the package
 #   missing_packages <package>...   prints those not installed, for a test that skips
-#   debian_release                  this machine's Debian release, by its name (bookworm)
-#   debian_mirrors                  the release's main, updates and security suites, as
+#   debian_release                  the Debian release this machine's apt installs from,
+#                                   by its suite's name (bookworm, trixie, sid)
+#   debian_mirrors <release>        that release's (this machine's or another's) main, updates and
+#                                   security suites on this machine's own mirrors, as
 #                                   mmdebstrap takes them, one to a line
+#   root_apt_options                this machine's apt settings that a root made from
+#                                   those mirrors needs too (proxies, date checks), as
+#                                   mmdebstrap's --aptopt options
 # Asks apt only when something is missing, so a second run installs nothing.
 
+# apt's own reading of its sources, both formats and every file of them; a school's mirror
+# or a local repository is then what every root and download of the tools uses too.
+apt_sources() {
+    # shellcheck disable=SC2016 # apt's own placeholders
+    apt-get indextargets --format '$(TARGET_OF) $(RELEASE) $(REPO_URI)' | sort -u
+}
+
 debian_release() {
-    (. /etc/os-release && echo "$VERSION_CODENAME")
+    apt_sources | awk '$1 == "deb" && $2 !~ /-(updates|security|backports)$/ { print $2; exit }'
 }
 
 debian_mirrors() {
-    local release
-    release=$(debian_release)
-    echo "deb http://deb.debian.org/debian $release main"
-    echo "deb http://deb.debian.org/debian $release-updates main"
-    echo "deb http://deb.debian.org/debian-security $release-security main"
+    local release=$1 ours archive security
+    ours=$(debian_release)
+    archive=$(apt_sources | awk -v suite="$ours" '$1 == "deb" && $2 == suite { print $3; exit }')
+    security=$(apt_sources | awk -v suite="$ours-security" '$1 == "deb" && $2 == suite { print $3; exit }')
+    if [[ -z $archive ]]; then
+        echo "apt has no Debian release among its sources (apt-get indextargets)" >&2
+        return 1
+    fi
+    echo "deb $archive $release main"
+    # Unstable has neither: its fixes land in it directly.
+    if [[ ! $release =~ ^(sid|unstable)$ ]]; then
+        echo "deb $archive $release-updates main"
+        if [[ -n $security ]]; then
+            echo "deb $security $release-security main"
+        fi
+    fi
+}
+
+root_apt_options() {
+    local name value
+    for name in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Until \
+        Acquire::Check-Date; do
+        value=$(apt-config dump --format '%v%n' "$name" | head -1)
+        if [[ -n $value ]]; then
+            echo "--aptopt=$name \"$value\";"
+        fi
+    done
 }
 
 missing_packages() {

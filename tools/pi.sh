@@ -25,7 +25,8 @@ if [[ ! $mode =~ ^(setup|missing|run|--where)$ ]]; then
     exit 2
 fi
 release=$(debian_release)
-mapfile -t mirrors < <(debian_mirrors)
+mapfile -t mirrors < <(debian_mirrors "$release")
+mapfile -t apt_options < <(root_apt_options)
 # The build root: amd64 with the arm64 cross compilers and the build dependencies of
 # debian/control for arm64 (and Google Benchmark's, for tools/bench.sh); named by them,
 # so that a changed debian/control makes it anew.
@@ -80,7 +81,7 @@ elif [[ $mode == setup ]]; then
             --customize-hook='copy-in debian/control /tmp/zorvantile/debian' \
             --customize-hook='chroot "$1" apt-get -y --no-install-recommends build-dep -a arm64 -P cross /tmp/zorvantile' \
             --customize-hook='rm -r "$1/tmp/zorvantile"' \
-            "$release" "$build_root.part" "${mirrors[@]}" >&2 \
+            "${apt_options[@]}" "$release" "$build_root.part" "${mirrors[@]}" >&2 \
             || { rm -f "$build_root.part"; exit 1; }
         mv "$build_root.part" "$build_root"
     )

@@ -22,6 +22,7 @@ if [[ -z $qt_version ]]; then
     exit 1
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 qt_cache=$cache_dir
 qt_work=$qt_cache/work-$qt_version
 qt_source=$qt_work/qt6-base
@@ -47,21 +48,9 @@ unpack_qt_source() {
         lock_cache "qt-source-$qt_version"
         [[ -f $qt_source/.complete ]] && exit 0 # unpacked by the run it waited for
         mkdir -p "$qt_work/lists/partial" "$qt_work/apt-cache/archives/partial"
-        release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-        cat >"$qt_work/src.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $release $release-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $release-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-        apt=(-o "Dir::Etc::SourceList=$qt_work/src.sources" -o Dir::Etc::SourceParts=/nonexistent
+        # The same suites as the machine's own, on its own mirrors.
+        debian_mirrors "$(debian_release)" | sed 's/^deb /deb-src /' >"$qt_work/src.list"
+        apt=(-o "Dir::Etc::SourceList=$qt_work/src.list" -o Dir::Etc::SourceParts=/nonexistent
              -o "Dir::State::Lists=$qt_work/lists" -o "Dir::Cache=$qt_work/apt-cache")
         cd "$qt_work" || exit
         apt-get "${apt[@]}" -qq update

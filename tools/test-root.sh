@@ -21,11 +21,12 @@ if [[ ${1:-} == --where ]]; then
 fi
 architecture=${1:?usage: $0 [--where] <architecture>}
 release=$(debian_release)
-mapfile -t mirrors < <(debian_mirrors)
+mapfile -t mirrors < <(debian_mirrors "$release")
+mapfile -t apt_options < <(root_apt_options)
 # The tests' own dependencies, as debian/tests/control lists them, without the package;
 # and dpkg-dev, which autopkgtest itself needs in the root to read the tests.
 tools=$(awk '/^(#|$)/ { depends = 0; next } /^[A-Za-z-]+:/ { depends = /^Depends:/ } depends' "$top/debian/tests/control" \
-    | sed 's/^Depends://; s/[, ]\+/\n/g; $a dpkg-dev' | grep -vx 'zorvantile\|' | sort -u)
+    | sed 's/^Depends://; s/[, ]\+/\n/g; $a dpkg-dev' | grep -vx '@\|' | sort -u)
 key=$(sha256sum <<<"$tools" | cut -c1-8)
 tarball=$cache_dir/autopkgtest-$release-$architecture-$key.tar
 if $where; then
@@ -50,7 +51,7 @@ if [[ ! -f $tarball ]]; then
     rm -f "$tarball.part"
     # As root mmdebstrap works in a folder; as a user, in a user namespace of its own.
     mmdebstrap --format=tar --variant=apt --architectures="$architecture" --include="${tools//$'\n'/,}" \
-        "$release" "$tarball.part" "${mirrors[@]}" >&2 \
+        "${apt_options[@]}" "$release" "$tarball.part" "${mirrors[@]}" >&2 \
         || { rm -f "$tarball.part"; exit 1; }
     mv "$tarball.part" "$tarball"
 fi

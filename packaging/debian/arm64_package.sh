@@ -3,8 +3,8 @@
 # The arm64 Debian package, as a Raspberry Pi's user meets it, run here under QEMU:
 # - cross-built by sbuild (--host=arm64, the cross profile) in a clean build root, where
 #   the build runs the portable test suites, arm64 programs, under QEMU;
-# - it is an arm64 package of arm64 programs, and lintian finds nothing in it, at any
-#   level it reports by default;
+# - it is an arm64 package of arm64 programs, and lintian finds nothing in it at its
+#   strictest;
 # - installed into a clean arm64 root, it passes its autopkgtest tests (debian/tests):
 #   the program starts on a private X server, a click on its answer button shows the tip
 #   from /etc; --help and --version; purged, nothing of it is left.
@@ -16,6 +16,7 @@
 set -euo pipefail
 source "$(dirname "$0")/package_checks.sh"
 source_dir=$(realpath "$1") version=$2 build_root=$3 test_root=$4 out_dir=$(realpath "$5")
+require_user_namespaces
 work=$out_dir/arm64-package
 rm -rf "$work"
 mkdir -p "$work/out"

@@ -3,7 +3,7 @@
 # The Debian package as a packager and a desktop user meet it:
 # - built with dpkg-buildpackage from a copy of the sources, twice, in two folders, to
 #   the same bytes;
-# - lintian finds nothing, at any level it reports by default;
+# - lintian finds nothing at its strictest, in the packages or in the source package;
 # - the desktop entry and the AppStream metadata validate, and appstreamcli compose (what
 #   software centres are made from) lists the program with its icon;
 # - the tips are a conffile in /etc, reached through a link beside the program;
@@ -34,23 +34,25 @@ if ! grep -q "^$(id -un):" /etc/subuid 2>/dev/null; then
         "tools/dev.sh test gives them"
     exit 77
 fi
+require_user_namespaces
 
 rm -rf "$work"
 mkdir -p "$work"
 work=$(realpath "$work")
 
-# 1. Two builds, in two folders of different names, give the same package.
-build() {
+# 1. Two builds, in two folders of different names, give the same package; the first
+# makes the source package too, as an upload has it.
+build() { # <folder> <what to build: -F for the source too, -b for the packages only>
     local folder=$work/$1/zorvantile-$version
     copy_sources "$source_dir" "$folder"
     # Without the test suites, which this run of the tests has run already.
-    (cd "$folder" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck \
+    (cd "$folder" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc "$2" -Pnocheck \
         >"$work/$1.log" 2>&1) \
         || { tail -30 "$work/$1.log"; fail "dpkg-buildpackage failed"; }
 }
 started=$SECONDS
-build first
-build second-elsewhere
+build first -F
+build second-elsewhere -b
 deb=$work/first/zorvantile_${version}_amd64.deb
 [[ -f $work/first/zorvantile-dbgsym_${version}_amd64.deb ]] || fail "no debug-symbols package"
 for package in zorvantile zorvantile-dbgsym; do

@@ -5,8 +5,9 @@
 #   fail <message>                         says why the test failed, and ends it
 #   copy_sources <source-dir> <folder>     what git tracks or would track, without the
 #                                          build folders: the sources a package is built from
-#   check_with_lintian <changes>           lintian finds nothing, at any level it reports
-#                                          by default
+#   check_with_lintian <changes>           lintian finds nothing, at its strictest, in the
+#                                          packages, the source and the .buildinfo it lists
+#   require_user_namespaces                skips the test where none can be made
 #   test_installed <deb> <source-folder> <architecture> <root tar> <work>
 #       autopkgtest installs the package into a fresh copy of the clean root, unpacked
 #       into a user namespace of its own, and runs the tests of debian/tests
@@ -24,8 +25,22 @@ copy_sources() {
 
 check_with_lintian() {
     local started=$SECONDS
-    lintian --display-info --fail-on error,warning,info "$1" || fail "lintian found the above"
+    lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$1" \
+        || fail "lintian found the above"
     echo "lintian: nothing to report ($((SECONDS - started)) s)"
+}
+
+# sbuild and autopkgtest work in user namespaces. Where the kernel or a container refuses
+# them (a chroot, a sandbox, user.max_user_namespaces=0), util-linux's unshare may wait for
+# ever rather than fail, so one is asked for first, briefly.
+require_user_namespaces() {
+    if ! timeout --kill-after=5 20 unshare --map-auto --map-root-user --user --mount true \
+        >/dev/null 2>&1; then
+        echo "SKIP: this machine makes no user namespace with subordinate ids (unshare" \
+            "--map-auto --map-root-user --user failed or hung: a chroot, a container or" \
+            "the kernel's settings refuse it), and autopkgtest tests in one"
+        exit 77
+    fi
 }
 
 # What each test that did not pass wrote, from autopkgtest's output folder, and its summary.
