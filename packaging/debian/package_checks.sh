@@ -25,8 +25,10 @@ copy_sources() {
 
 check_with_lintian() {
     local started=$SECONDS
-    lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$1" \
-        || fail "lintian found the above"
+    # Debian 12's lintian knows the policy up to 4.6.2 only, and the package follows the
+    # current one: that tag would only say that the release is older than the package.
+    lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental \
+        --suppress-tags newer-standards-version "$1" || fail "lintian found the above"
     echo "lintian: nothing to report ($((SECONDS - started)) s)"
 }
 
