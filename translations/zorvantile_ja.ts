@@ -139,7 +139,7 @@
 <context>
     <name>mainForm</name>
     <message>
-        <location filename="../window/mainForm.ui" line="+357"/>
+        <location filename="../window/mainForm.ui" line="+354"/>
         <source>Binary:</source>
         <extracomment>The caption left of the answer in binary: at most two lines of 57 pixels in Arial 9.75 points (about 9 characters each), broken at a space only.</extracomment>
         <translation>二進数：</translation>
@@ -181,7 +181,7 @@
         <translation>Zorvantile のロゴ</translation>
     </message>
     <message>
-        <location filename="../window/mainForm.cpp" line="+200"/>
+        <location filename="../window/mainForm.cpp" line="+210"/>
         <source>Tip: </source>
         <extracomment>Put before each line of the tips file in the green line at the top; the tips are the user&apos;s own, in any language. Joined to the tip with nothing between.</extracomment>
         <translation>ヒント：</translation>

@@ -16,6 +16,7 @@
 #include "ui_mainForm.h"
 
 #include <QCloseEvent>
+#include <QImageReader>
 
 #include <cmath>
 #include <stdexcept>
@@ -36,11 +37,19 @@ std::int16_t checked16(std::int32_t value)
     return std::int16_t(value);
 }
 
+// One of the program's pictures. Read as the PNG it is: asked to find out, Qt would load
+// every image format plugin to ask whether it reads PNG, a few milliseconds of every start.
+QPixmap picture(const QString &resource)
+{
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // At a whole display scale a picture is enlarged pixel for pixel, so it stays sharp;
 // Qt's own enlargement would blur it.
-QPixmap sharpPicture(const QString &resource, qreal devicePixelRatio)
+QPixmap sharp(QPixmap picture, qreal devicePixelRatio)
 {
-    QPixmap picture(resource);
     if (devicePixelRatio > 1 && devicePixelRatio == std::floor(devicePixelRatio)) {
         picture = picture.scaled(picture.size() * devicePixelRatio, Qt::IgnoreAspectRatio,
                                  Qt::FastTransformation);
@@ -51,7 +60,7 @@ QPixmap sharpPicture(const QString &resource, qreal devicePixelRatio)
 
 QCursor handCursor(qreal devicePixelRatio)
 {
-    return QCursor(sharpPicture(u":/pictures/hand.png"_s, devicePixelRatio), 12, 1);
+    return QCursor(sharp(picture(u":/pictures/hand.png"_s), devicePixelRatio), 12, 1);
 }
 
 } // namespace
@@ -87,8 +96,9 @@ mainForm::mainForm(Services given, QWidget *parent)
     ui->result->setStyle(buttonStyle);
     ui->operationButton->setCursor(hand);
     ui->result->setCursor(hand);
-    if (pixelRatio > 1)
-        ui->appLogo->setPixmap(sharpPicture(u":/pictures/zorvantile.png"_s, pixelRatio));
+    const QPixmap logo = picture(u":/pictures/zorvantile.png"_s);
+    setWindowIcon(logo);
+    ui->appLogo->setPixmap(sharp(logo, pixelRatio));
 
     connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui->result, &QPushButton::clicked, this, &mainForm::resultClick);
