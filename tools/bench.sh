@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks and prints one table: start-up against a bare Qt window, reveal
+# Builds the benchmarks and prints one table: start-up against a bare Qt window and
+# against the program's window as designed with nothing of the program behind it, reveal
 # cost as the tips file grows, and AnyNumBase per operation; with the arm64 build root of
 # tools/pi.sh, start-up and a reveal on arm64 under QEMU beside them; with Qt for
 # WebAssembly, the page's download and its time to the first card. Timing figures
 # only; the tests never assert on time.
-#   tools/bench.sh [--fuzz-minutes N]   also run each fuzz target for N minutes
+#   tools/bench.sh [startup] [--fuzz-minutes N]
+# startup measures start-up only; --fuzz-minutes also runs each fuzz target for N minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+only_startup=false
+if [[ ${1:-} == startup ]]; then
+    only_startup=true
+    shift
+fi
 fuzz_minutes=0
 if [[ ${1:-} == --fuzz-minutes ]]; then
     fuzz_minutes=$2
@@ -16,7 +23,7 @@ fi
 
 source tools/packages.sh
 require_packages cmake make g++ pkgconf qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
-    xvfb xauth hyperfine time libbenchmark-dev python3
+    xvfb xauth hyperfine time valgrind libbenchmark-dev python3
 if ((fuzz_minutes > 0)); then
     require_packages clang
     require_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
@@ -29,28 +36,54 @@ bench=$build/bench
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-echo "Writing the tips files ..." >&2
-python3 tools/bench_tips_files.py "$work"
 
-startup() {  # <platform label> <command prefix...>: hyperfine both, alternating
-    local label=$1
-    shift
-    "$@" hyperfine -N --warmup 10 --runs 60 --export-json "$work/startup-$label.json" \
-        "$bench/bench_launch" "$bench/bench_bare" >/dev/null 2>&1
+# The program, its window as designed, and the bare window, one after another in each
+# measurement, on Qt's offscreen platform and on a private X server of the tests' size
+# and density.
+startup_programs=(bench_launch bench_designed bench_bare)
+on_x_server=(xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -dpi 96 -nolisten tcp')
+startup() { # <platform label> <platform> <command prefix...>
+    local label=$1 platform=$2
+    shift 2
+    QT_QPA_PLATFORM=$platform "$@" hyperfine -N --warmup 10 --runs 60 \
+        --export-json "$work/startup-$label.json" "${startup_programs[@]/#/$bench/}" \
+        >/dev/null 2>&1
+}
+peak() { # <platform label> <platform> <command prefix...>: peak resident memory in KiB,
+    # the median of five runs of each
+    local label=$1 platform=$2 program
+    shift 2
+    for program in "${startup_programs[@]}"; do
+        for _ in 1 2 3 4 5; do
+            # shellcheck disable=SC2016 # the inner shell expands them
+            QT_QPA_PLATFORM=$platform "$@" sh -c '/usr/bin/time -f %M "$0" 2>&1 >/dev/null | tail -1' \
+                "$bench/$program"
+        done | sort -n | sed -n 3p
+    done >"$work/peak-$label"
+}
+# Instructions, which unlike times are the same from run to run whatever else the machine
+# does.
+instructions() {
+    local program
+    for program in "${startup_programs[@]}"; do
+        QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind \
+            --callgrind-out-file="$work/callgrind-$program" "$bench/$program" >/dev/null 2>&1
+        callgrind_annotate "$work/callgrind-$program" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+    done >"$work/instructions"
 }
 echo "Start-up ..." >&2
-QT_QPA_PLATFORM=offscreen startup offscreen env
-# A private X server of the tests' size and density.
-QT_QPA_PLATFORM=xcb startup xvfb xvfb-run --auto-servernum \
-    --server-args='-screen 0 1280x1024x24 -dpi 96 -nolisten tcp'
+startup offscreen offscreen env
+startup xvfb xcb "${on_x_server[@]}"
+peak offscreen offscreen env
+peak xvfb xcb "${on_x_server[@]}"
+instructions
+python3 tools/bench_report.py startup "$work"
+if $only_startup; then
+    exit 0
+fi
 
-peak() {  # peak resident memory in KiB, the median of five runs
-    for _ in 1 2 3 4 5; do
-        QT_QPA_PLATFORM=offscreen /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1
-    done | sort -n | sed -n 3p
-}
-peak_launch=$(peak "$bench/bench_launch")
-peak_bare=$(peak "$bench/bench_bare")
+echo "Writing the tips files ..." >&2
+python3 tools/bench_tips_files.py "$work"
 
 echo "Reveals ..." >&2
 for case in none three many; do
@@ -101,7 +134,7 @@ EOF
         >"$work/reveal-three-arm64"
 fi
 
-python3 tools/bench_report.py "$work" "$peak_launch" "$peak_bare"
+python3 tools/bench_report.py rest "$work"
 
 # The page, where Qt for WebAssembly is built: what a browser downloads, and the time from
 # navigation to the first card in headless Chromium, as its test measures them.

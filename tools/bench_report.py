@@ -1,18 +1,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmark table from the figures that tools/bench.sh collected."""
 import json, platform, subprocess, sys
-work, peak_launch, peak_bare = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+part, work = sys.argv[1], sys.argv[2]
 cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
-print(f"Machine: {cpu}, {subprocess.getoutput('nproc')} cores, {platform.system()} {platform.release()}")
-print()
-print("| Start-up, start to first paint and out | Zorvantile | bare Qt window | ratio |")
-print("|---|---|---|---|")
-for label in ("offscreen", "xvfb"):
-    results = json.load(open(f"{work}/startup-{label}.json"))["results"]
-    ours, bare = (r["mean"] * 1000 for r in results)
-    print(f"| time, {label} (mean of 60) | {ours:.1f} ms | {bare:.1f} ms | {ours / bare:.2f} |")
-print(f"| peak memory, offscreen | {peak_launch} KiB | {peak_bare} KiB | {peak_launch / peak_bare:.2f} |")
-print()
+
+
+def ratios(ours, designed, bare):
+    return f"{ours / bare:.2f} | {ours / designed:.2f} | {designed / bare:.2f}"
+
+
+if part == "startup":
+    print(f"Machine: {cpu}, {subprocess.getoutput('nproc')} cores, {platform.system()} {platform.release()}")
+    print()
+    print("| Start-up, start to first paint and out | Zorvantile | its window as designed "
+          "| bare Qt window | Zorvantile / bare | Zorvantile / designed | designed / bare |")
+    print("|---|---|---|---|---|---|---|")
+    for label, name in (("offscreen", "offscreen"), ("xvfb", "X11 (Xvfb)")):
+        ours, designed, bare = (r["median"] * 1000 for r in
+                                json.load(open(f"{work}/startup-{label}.json"))["results"])
+        print(f"| time, {name} (median of 60) | {ours:.1f} ms | {designed:.1f} ms | {bare:.1f} ms "
+              f"| {ratios(ours, designed, bare)} |")
+    for label, name in (("offscreen", "offscreen"), ("xvfb", "X11 (Xvfb)")):
+        ours, designed, bare = (int(line) for line in open(f"{work}/peak-{label}"))
+        print(f"| peak resident memory, {name} | {ours} KiB | {designed} KiB | {bare} KiB "
+              f"| {ratios(ours, designed, bare)} |")
+    ours, designed, bare = (int(line) for line in open(f"{work}/instructions"))
+    print(f"| instructions, offscreen (callgrind) | {ours:,} | {designed:,} | {bare:,} "
+          f"| {ratios(ours, designed, bare)} |")
+    print()
+    print("Zorvantile / designed is what the program adds to its window; designed / bare is "
+          "what Qt itself spends on the window's content (its controls, texts and fonts).")
+    sys.exit()
+
 print("| Tips file | reveal | ratio | deal | ratio | peak memory | ratio |")
 print("|---|---|---|---|---|---|---|")
 rows = {}
@@ -39,7 +58,7 @@ else:
           "| amd64 | arm64, emulated | ratio |")
     print("|---|---|---|---|")
     for name, native, emulated in (("start-up, Zorvantile", amd64[0], arm64[0]),
-                                   ("start-up, bare Qt window", amd64[1], arm64[1])):
+                                   ("start-up, bare Qt window", amd64[2], arm64[1])):
         print(f"| {name} (mean of 60 and of 20) | {native['mean'] * 1000:.1f} ms "
               f"| {emulated['mean'] * 1000:.1f} ms | {emulated['mean'] / native['mean']:.1f} |")
     for name, native, emulated in (("reveal, 3-line tips (10,000 and 1,000)", base[0], reveal),
