@@ -6,7 +6,8 @@
 # - lintian finds nothing at its strictest, in the packages or in the source package;
 # - the desktop entry and the AppStream metadata validate, and appstreamcli compose (what
 #   software centres are made from) lists the program with its icon;
-# - the tips are a conffile in /etc, reached through a link beside the program;
+# - the tips are a conffile in /etc, reached through a link beside the program, and the
+#   program holds no copy of the fonts it depends on;
 # - installed into a clean Debian root of this machine's release, the package passes its
 #   autopkgtest tests (debian/tests): it starts on a private X server and its first tip
 #   comes from /etc; --help and --version; purged, nothing of it is left.
@@ -89,6 +90,10 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -xOf - ./conffiles | grep -qx /etc/zorvanti
     || fail "/etc/zorvantile/tips.txt is no conffile"
 [[ $(readlink "$tree/usr/lib/zorvantile/tips.txt") == /etc/zorvantile/tips.txt ]] \
     || fail "the program's tips.txt does not lead to /etc"
+# One copy of the fonts on the machine, the one fonts-liberation2 keeps up to date.
+if grep -q 'Digitized data copyright' "$tree/usr/lib/zorvantile/zorvantile"; then
+    fail "the program carries a copy of the Liberation fonts"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 fonts-liberation2; do
     grep -q "$package" <<<"$depends" || fail "no dependency on $package: $depends"
