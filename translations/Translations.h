@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include <QLocale>
+#include "UserLanguages.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -17,7 +18,7 @@ class Translations
 {
 public:
     // The user's languages, most wanted first, as QLocale::uiLanguages() names them.
-    explicit Translations(const QStringList &preferredLanguages = QLocale::system().uiLanguages());
+    explicit Translations(const QStringList &preferredLanguages = userLanguages());
 
     // The language chosen, as the translation is named ("de", "pt_BR"); empty for English.
     QString language() const { return program.language(); }

@@ -42,7 +42,8 @@ mkdir -p "$work"
 work=$(realpath "$work")
 
 # 1. Two builds, in two folders of different names, give the same package; the first
-# makes the source package too, as an upload has it.
+# makes the source package too, as an upload has it. (Not reprotest: its variations need
+# FUSE for disorderfs and other users to build as, which a test run cannot count on.)
 build() { # <folder> <what to build: -F for the source too, -b for the packages only>
     local folder=$work/$1/zorvantile-$version
     copy_sources "$source_dir" "$folder"

@@ -5,7 +5,10 @@
 // has taken is ever held here (the browser holds the rest of the download back until it
 // is asked for). A file counts as there when the server's last answer for it gave a
 // file: the first answer comes before the program starts, and each new opening asks
-// again.
+// again. Only a file counts: a server that answers for a missing file with a web page
+// (a site's fallback to its index page, a "soft" 404) gives no tips file, by the type it
+// names or by the first bytes of the page. A download that sends nothing for a while is
+// taken as ended, as a file that ends there.
 //
 // The tips come in the learner's language: once the program has chosen its language, it
 // is given tips/<language>.txt in the place of tips.txt, where the server has that file
@@ -13,6 +16,7 @@
 Module['pageFiles'] = (function () {
   'use strict';
   const readAhead = 256 * 1024;
+  const stallLimit = 10000; // milliseconds without a byte while more is wanted
   const answers = new Map(); // address -> true when the last answer gave a file
   const downloads = new Map(); // handle -> download
   const early = new Map(); // address -> the download started before the program ran
@@ -35,33 +39,57 @@ Module['pageFiles'] = (function () {
       download.reader.cancel().catch(function () {});
   }
 
-  function pull(download) {
-    if (download.pulling || download.done || !download.reader || download.held >= readAhead)
-      return;
+  // A web page where a text file was asked for: its first bytes, after a byte order mark
+  // and white space, open an HTML document.
+  function isWebPage(bytes) {
+    const start = new TextDecoder().decode(bytes.subarray(0, 64)).replace(/^\uFEFF?\s*/, '');
+    return /^<(!doctype html|html[\s>])/i.test(start);
+  }
+
+  // The next part of the download; the first is looked at before the file counts as one.
+  function pull(download, first) {
+    if (download.pulling || download.done || !download.reader
+        || (!first && download.held >= readAhead))
+      return Promise.resolve();
     download.pulling = true;
-    download.reader.read().then(function (part) {
+    const stalled = setTimeout(function () {
       download.pulling = false;
+      drop(download);
+    }, stallLimit);
+    return download.reader.read().then(function (part) {
+      clearTimeout(stalled);
+      download.pulling = false;
+      if (download.done)
+        return;
       if (part.done) {
         download.done = true;
+        return;
+      }
+      if (first && isWebPage(part.value)) {
+        answers.set(download.url, false);
+        drop(download);
         return;
       }
       download.chunks.push(part.value);
       download.held += part.value.length;
       pull(download);
     }, function () {
+      clearTimeout(stalled);
       download.pulling = false;
       download.failed = download.done = true;
     });
   }
 
   function start(url) {
-    const download = {chunks: [], held: 0, done: false, failed: false, pulling: false,
-                      reader: null};
+    const download = {url: url, chunks: [], held: 0, done: false, failed: false,
+                      pulling: false, reader: null};
     // Revalidated, not taken blindly from the browser's cache: a changed file is read
     // as it is now.
     download.answered = fetch(url, {cache: 'no-cache'}).then(function (response) {
       // A folder answers with its listing, at an address that ends in a slash.
-      const isFile = response.ok && !new URL(response.url).pathname.endsWith('/');
+      const type = (response.headers.get('Content-Type') || '').toLowerCase();
+      const isFile = response.ok && !new URL(response.url).pathname.endsWith('/')
+        && !/^\s*(text\/html|application\/xhtml\+xml)\b/.test(type);
       answers.set(url, isFile);
       // An answer with no body at all (204 No Content) is an empty file.
       if (!isFile || download.done || !response.body) {
@@ -71,7 +99,7 @@ Module['pageFiles'] = (function () {
         return;
       }
       download.reader = response.body.getReader();
-      pull(download);
+      return pull(download, true);
     }, function () {
       answers.set(url, false);
       download.done = true;

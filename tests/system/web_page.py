@@ -49,6 +49,12 @@ OPERATION = {'+': 'plus', 'x': 'times'}
 CLICK_BELOW = 'Click below for the answer'
 
 TIPS = ['Tip one: café, in UTF-8', 'Tip two, after a CR LF']
+STALLED_TIPS = b'First tip\nSecond t'
+STALL_SECONDS = 10  # how long the page waits for more of a download
+# No inline script or style. Qt 6.4's loader runs the program's script from its text, so
+# the page needs 'unsafe-eval'.
+STRICT_POLICY = ("default-src 'self'; script-src 'self' 'unsafe-eval' 'wasm-unsafe-eval'; "
+                 "style-src 'self'; img-src 'self' data: blob:")
 
 
 def fail(message):
@@ -441,12 +447,13 @@ def check_answer(page, speech, card, tip, how):
     print('%s: %s %s %s = %X, heard and seen; tip %r' % (how, a, operation, b, value, tip))
 
 
-# The languages the page is tried in: the browser's language, the page's language as its
-# markup names it, the answer button's name, a piece of a spoken answer, and the shipped
-# tips it reads.
+# The languages the page is tried in: the browser's languages, the page's language as
+# its markup names it, the answer button's name, a piece of a spoken answer, and the
+# shipped tips it reads. Catalan has no translation: the learner's next language is taken.
 LANGUAGES = {
     'de-DE': ('de', 'Lösung', ', gleich hexadezimal ', 'de'),
     'zh-CN': ('zh-CN', '答案', '，等于十六进制 ', 'zh_CN'),
+    'ca,es': ('es', 'Respuesta', ', igual a: hexadecimal ', 'es'),
 }
 
 
@@ -487,8 +494,8 @@ def check_language(page, language, expected, english, tip, tips_asked):
           '%s: the answer heard is %r' % (language, answer))
     check(len(answer) == 2 and answer[1].endswith(tip), '%s: the tip heard is %r, not %r'
           % (language, answer[1:], tip))
-    primary = language.split('-')[0]
-    others = [path for path in tips_asked if not path.startswith('/tips/' + primary)]
+    chosen = expected[3].split('_')[0]
+    others = [path for path in tips_asked if not path.startswith('/tips/' + chosen)]
     check(tips_asked and not others, '%s: the tips asked for are %r' % (language, tips_asked))
     print('%s: the page in its language, marked %r; heard %r, then %r'
           % (language, lang, answer[0], answer[1]))
@@ -532,12 +539,18 @@ def main():
 
     asked = []
     tips_answer = {'kind': 'file', 'missing': set()}
+    policy = {'header': None}  # a Content-Security-Policy sent with every answer
     released = threading.Event()
     held = []  # the requests for the tips kept waiting
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             asked.append(self.path)
+
+        def end_headers(self):
+            if policy['header']:
+                self.send_header('Content-Security-Policy', policy['header'])
+            super().end_headers()
 
         def do_GET(self):
             if self.path == '/tips.txt' and tips_answer['kind'] == 'no content':
@@ -546,6 +559,29 @@ def main():
             elif self.path == '/tips.txt' and tips_answer['kind'] == 'no answer':
                 held.append(self.path)
                 released.wait()  # the server never answers while the page is open
+            elif self.path == '/tips.txt' and tips_answer['kind'] == 'stalled':
+                # The length of a whole file announced, a line and a half sent, and then
+                # nothing while the page is open.
+                self.send_response(200)
+                self.send_header('Content-Type', 'text/plain; charset=utf-8')
+                self.send_header('Content-Length', '100000')
+                self.end_headers()
+                self.wfile.write(STALLED_TIPS)
+                self.wfile.flush()
+                released.wait()
+            elif (tips_answer['kind'] == 'index page'
+                  and (self.path == '/tips.txt' or self.path.startswith('/tips/'))):
+                # A single-page site's fallback: its index page, with 200, for any file
+                # it lacks. Without its date: Python's server would later answer "not
+                # modified" for the real file, older than the page, and the browser would
+                # read the page from its cache in the file's place.
+                with open(os.path.join(served, 'index.html'), 'rb') as index:
+                    body = index.read()
+                self.send_response(200)
+                self.send_header('Content-Type', 'text/html; charset=utf-8')
+                self.send_header('Content-Length', str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
             elif self.path in tips_answer['missing']:
                 self.send_error(404)
             else:
@@ -576,6 +612,33 @@ def main():
             check_answer(page, page.next_speech('the answer, tips with ' + kind), card, None,
                          'tips with ' + kind)
         check(held, 'the page started without asking for the tips')
+        # A site that answers for every file it lacks with its index page, the tips
+        # folder deleted too: no tips, in English and in German, and no HTML heard.
+        tips_answer['kind'] = 'index page'
+        for language, answer_button in (('en-US', ANSWER_BUTTON),
+                                         ('de-DE', LANGUAGES['de-DE'][1])):
+            page = Page(browser, origin, language=language)
+            page.press(answer_button)
+            heard = page.next_speech('the answer behind a fallback to the index page')
+            check(len(heard) == 1, '%s: behind a fallback to the index page, the tip heard is'
+                  ' %r' % (language, heard[1:]))
+        print('a fallback to the index page: no tips, in English and in German')
+        # A download that stalls is taken as ended: the reveal after the wait shows what
+        # came, not the last tip again, and the next starts the tips afresh.
+        tips_answer['kind'] = 'stalled'
+        page = Page(browser, origin)
+        page.click(ANSWER_BUTTON)
+        first = page.next_speech('the answer, the download stalled')
+        check(first[1:] == ['Tip: First tip'], 'a stalled download: the first tip heard is %r'
+              % first[1:])
+        time.sleep(STALL_SECONDS + 1)
+        page.click(ANSWER_BUTTON)
+        page.next_speech('a card dealt after the stall')
+        page.click(ANSWER_BUTTON)
+        after = page.next_speech('the answer after the stall')
+        check(after[1:] == ['Tip: Second t'], 'after a stall the tip heard is %r, not the'
+              ' rest that came' % after[1:])
+        print('a stalled download: taken as ended after %d s' % STALL_SECONDS)
         # A learner whose browser speaks another language finds the page in it, marked
         # as such, so that a screen reader reads it with that language's voice, and the
         # tips shipped in that language in the place of tips.txt; where the server lacks
@@ -591,6 +654,20 @@ def main():
         tips_answer['missing'] = {'/tips/de.txt'}
         check_language(Page(browser, origin, language='de-DE'), 'de-DE', LANGUAGES['de-DE'],
                        english, TIPS[0], ['/tips/de.txt'])
+        # A site that allows no inline script or style: the program starts and deals its
+        # first card all the same.
+        policy['header'] = STRICT_POLICY
+        page = Page(browser, origin + 'index.html?strict')  # not the copy in the cache
+        card_of(page.speech)
+        policy['header'] = None
+        print('a strict Content-Security-Policy: the first card is dealt')
+        # Opened from a file, the page says to serve it from a web server.
+        browser.call('Page.navigate', url='file://' + os.path.join(site, 'index.html'))
+        said = browser.wait_for("(l => l && l.isConnected && l.textContent.includes("
+                                "'python3 -m http.server') && l.textContent)"
+                                "(document.getElementById('loading'))",
+                                'the word to serve the page from a web server')
+        print('opened from a file: %r' % said)
     finally:
         released.set()
         browser.close()
