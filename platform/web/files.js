@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The files that the program reads beside its page, fetched from the web server as
-// streams: the program reads one on demand, and no more than a little ahead of what it
-// has taken is ever held here (the browser holds the rest of the download back until it
-// is asked for). A file counts as there when the server's last answer for it gave a
+// The files that the program reads beside its page, fetched from the web server as the
+// program reads them: no more than a little ahead of what it has taken is asked for or
+// held here. A server that takes ranges is asked for one part at a time; from one that
+// does not, the whole file comes as a stream, which the browser holds back until it is
+// read. Once the program has read all it was given and wants more (the rest of an
+// enormous line, which it skips), as much as it takes in one reveal is held, so that it
+// gets past such a line in a few reveals as on the desktop. A file counts as there when the server's last answer for it gave a
 // file: the first answer comes before the program starts, and each new opening asks
 // again. Only a file counts: a server that answers for a missing file with a web page
 // (a site's fallback to its index page, a "soft" 404) gives no tips file, by the type it
@@ -16,6 +19,7 @@
 Module['pageFiles'] = (function () {
   'use strict';
   const readAhead = 256 * 1024;
+  const mostAhead = 8 * 1024 * 1024; // what the program's reader takes in one reveal
   const stallLimit = 10000; // milliseconds without a byte while more is wanted
   const answers = new Map(); // address -> true when the last answer gave a file
   const downloads = new Map(); // handle -> download
@@ -37,6 +41,7 @@ Module['pageFiles'] = (function () {
     download.done = true; // also when dropped before the server answered
     if (download.reader)
       download.reader.cancel().catch(function () {});
+    download.aborter.abort();
   }
 
   // A web page where a text file was asked for: its first bytes, after a byte order mark
@@ -46,17 +51,47 @@ Module['pageFiles'] = (function () {
     return /^<(!doctype html|html[\s>])/i.test(start);
   }
 
+  // The next part that comes, as a stream's read gives it: from the answer under way,
+  // and, from a server that takes ranges (a size is known), once one range has come, from
+  // the next, of what the page holds ahead. Should the file change meanwhile (If-Range),
+  // it ends where the page had got to.
+  function nextPart(download) {
+    if (download.reader) {
+      return download.reader.read().then(function (part) {
+        if (!part.done || download.offset >= download.size)
+          return part;
+        download.reader = null;
+        return nextPart(download);
+      });
+    }
+    const wanted = Math.max(download.ahead - download.held, 64 * 1024);
+    const last = Math.min(download.offset + wanted, download.size) - 1;
+    const headers = {Range: 'bytes=' + download.offset + '-' + last};
+    if (download.version)
+      headers['If-Range'] = download.version;
+    return fetch(download.url, {cache: 'no-store', headers: headers,
+                                signal: download.aborter.signal}).then(function (response) {
+      if (response.status !== 206 || !response.body) {
+        if (response.body)
+          response.body.cancel().catch(function () {});
+        return {done: true};
+      }
+      download.reader = response.body.getReader();
+      return nextPart(download);
+    });
+  }
+
   // The next part of the download; the first is looked at before the file counts as one.
   function pull(download, first) {
-    if (download.pulling || download.done || !download.reader
-        || (!first && download.held >= readAhead))
+    if (download.pulling || download.done || !(download.reader || download.size)
+        || (!first && download.held >= download.ahead))
       return Promise.resolve();
     download.pulling = true;
     const stalled = setTimeout(function () {
       download.pulling = false;
       drop(download);
     }, stallLimit);
-    return download.reader.read().then(function (part) {
+    return nextPart(download).then(function (part) {
       clearTimeout(stalled);
       download.pulling = false;
       if (download.done)
@@ -72,6 +107,7 @@ Module['pageFiles'] = (function () {
       }
       download.chunks.push(part.value);
       download.held += part.value.length;
+      download.offset += part.value.length;
       pull(download);
     }, function () {
       clearTimeout(stalled);
@@ -81,24 +117,37 @@ Module['pageFiles'] = (function () {
   }
 
   function start(url) {
-    const download = {url: url, chunks: [], held: 0, done: false, failed: false,
-                      pulling: false, reader: null};
+    const download = {url: url, chunks: [], held: 0, ahead: readAhead, done: false,
+                      failed: false, pulling: false, reader: null, offset: 0, size: 0,
+                      version: null, aborter: new AbortController()};
     // Revalidated, not taken blindly from the browser's cache: a changed file is read
-    // as it is now.
-    download.answered = fetch(url, {cache: 'no-cache'}).then(function (response) {
-      // A folder answers with its listing, at an address that ends in a slash.
+    // as it is now. Its first part only, where the server takes ranges.
+    download.answered = fetch(url, {
+      cache: 'no-cache', headers: {Range: 'bytes=0-' + (readAhead - 1)},
+      signal: download.aborter.signal,
+    }).then(function (response) {
+      // A folder answers with its listing, at an address that ends in a slash. An empty
+      // file has no range to give (416).
       const type = (response.headers.get('Content-Type') || '').toLowerCase();
-      const isFile = response.ok && !new URL(response.url).pathname.endsWith('/')
+      const isFile = (response.ok || response.status === 416)
+        && !new URL(response.url).pathname.endsWith('/')
         && !/^\s*(text\/html|application\/xhtml\+xml)\b/.test(type);
       answers.set(url, isFile);
+      const range = /^bytes 0-\d+\/(\d+)$/.exec(response.headers.get('Content-Range') || '');
+      if (response.status === 206 && range) {
+        download.size = Number(range[1]); // the rest by ranges, once this one has come
+        const etag = response.headers.get('ETag');
+        download.version = etag && !etag.startsWith('W/') ? etag
+                                                         : response.headers.get('Last-Modified');
+      }
       // An answer with no body at all (204 No Content) is an empty file.
-      if (!isFile || download.done || !response.body) {
+      if (!isFile || download.done || !response.body || response.status === 416) {
         download.done = true; // also when closed before the server answered
         if (response.body)
           response.body.cancel().catch(function () {});
         return;
       }
-      download.reader = response.body.getReader();
+      download.reader = response.body.getReader(); // the first range, or the whole file
       return pull(download, true);
     }, function () {
       answers.set(url, false);
@@ -185,12 +234,23 @@ Module['pageFiles'] = (function () {
           download.chunks[0] = chunk.subarray(taken);
         download.held -= taken;
       }
+      // All that was held taken, and more wanted: the program is reading through much
+      // (the rest of an enormous line), so as much as it takes in a reveal is held for
+      // its next.
+      if (copied < size && !download.done)
+        download.ahead = mostAhead;
       pull(download);
       return copied;
     },
     atEnd: function (handle) {
       const download = downloads.get(handle);
       return download.done && !download.failed && download.chunks.length === 0;
+    },
+    // Nothing on its way for any open file, what a test waits for between reveals.
+    idle: function () {
+      return Array.from(downloads.values()).every(function (download) {
+        return download.done || !download.pulling;
+      });
     },
     close: function (handle) {
       drop(downloads.get(handle));

@@ -540,12 +540,48 @@ def main():
     asked = []
     tips_answer = {'kind': 'file', 'missing': set()}
     policy = {'header': None}  # a Content-Security-Policy sent with every answer
+    sent = [0]  # bytes of the tips file sent in ranges
     released = threading.Event()
     held = []  # the requests for the tips kept waiting
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             asked.append(self.path)
+
+        def send_ranges(self, path):
+            """The file as a server that takes ranges sends it (one range at a time)."""
+            size = os.path.getsize(path)
+            wanted = re.fullmatch(r'bytes=(\d+)-(\d*)', self.headers.get('Range', ''))
+            if not wanted:
+                first, last, status = 0, size - 1, 200
+            else:
+                first = int(wanted.group(1))
+                last = min(int(wanted.group(2) or size - 1), size - 1)
+                status = 206
+                if first >= size:
+                    self.send_response(416)
+                    self.send_header('Content-Range', 'bytes */%d' % size)
+                    self.end_headers()
+                    return
+            self.send_response(status)
+            self.send_header('Content-Type', 'text/plain; charset=utf-8')
+            self.send_header('ETag', '"%d"' % size)
+            self.send_header('Accept-Ranges', 'bytes')
+            if status == 206:
+                self.send_header('Content-Range', 'bytes %d-%d/%d' % (first, last, size))
+            self.send_header('Content-Length', str(last - first + 1))
+            self.end_headers()
+            with open(path, 'rb') as tips:
+                tips.seek(first)
+                left = last - first + 1
+                try:
+                    while left:
+                        block = tips.read(min(left, 65536))
+                        self.wfile.write(block)
+                        sent[0] += len(block)
+                        left -= len(block)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # the page had read enough
 
         def end_headers(self):
             if policy['header']:
@@ -569,6 +605,8 @@ def main():
                 self.wfile.write(STALLED_TIPS)
                 self.wfile.flush()
                 released.wait()
+            elif self.path == '/tips.txt' and tips_answer['kind'] == 'ranges':
+                self.send_ranges(tips_answer['file'])
             elif (tips_answer['kind'] == 'index page'
                   and (self.path == '/tips.txt' or self.path.startswith('/tips/'))):
                 # A single-page site's fallback: its index page, with 200, for any file
@@ -639,6 +677,7 @@ def main():
         check(after[1:] == ['Tip: Second t'], 'after a stall the tip heard is %r, not the'
               ' rest that came' % after[1:])
         print('a stalled download: taken as ended after %d s' % STALL_SECONDS)
+        check_large_tips(browser, origin, work, tips_answer, sent)
         # A learner whose browser speaks another language finds the page in it, marked
         # as such, so that a screen reader reads it with that language's voice, and the
         # tips shipped in that language in the place of tips.txt; where the server lacks
@@ -677,6 +716,53 @@ def main():
         with open(figures, 'w') as out:
             json.dump(measured, out)
     print('PASS')
+
+
+def reveal_after_download(page, what):
+    """Reveals the card once the page has all it asks for of the tips, deals the next, and
+    gives the tip heard."""
+    page.browser.wait_for('loader.module().pageFiles.idle()', 'the tips downloaded, ' + what)
+    page.click(ANSWER_BUTTON)
+    tip = page.next_speech('the answer, ' + what)[1:]
+    page.click(ANSWER_BUTTON)
+    page.next_speech('a card dealt, ' + what)
+    return tip
+
+
+def check_large_tips(browser, origin, work, tips_answer, sent):
+    """A tips file of 300 MB, from a server that takes ranges: the page asks for little
+    more than it has read. A line of 50 MB is passed within ten reveals, as on the
+    desktop."""
+    large = os.path.join(work, 'large.txt')
+    line = b'A tip of a large file\n'
+    with open(large, 'wb') as tips:
+        for _ in range(300):
+            tips.write(line * (1024 * 1024 // len(line)))
+    tips_answer.update(kind='ranges', file=large)
+    page = Page(browser, origin)
+    for reveal in range(10):
+        heard = reveal_after_download(page, 'a large file, reveal %d' % (reveal + 1))
+        check(heard == ['Tip: A tip of a large file'], 'a large file: the tip heard is %r' % heard)
+    check(sent[0] <= 4 * 1024 * 1024, 'a large file: %d bytes sent for ten reveals' % sent[0])
+    print('a 300 MB tips file: %d kB sent for ten reveals' % (sent[0] // 1024))
+    os.remove(large)
+
+    long_line = os.path.join(work, 'long.txt')
+    with open(long_line, 'wb') as tips:
+        tips.write(b'Short tip\n' + b'x' * (50 * 1024 * 1024) + b'\nAfter the long line\n')
+    tips_answer['file'] = long_line
+    page = Page(browser, origin)
+    check(reveal_after_download(page, 'before a long line') == ['Tip: Short tip'],
+          'the tip before a long line')
+    for reveal in range(1, 11):
+        heard = reveal_after_download(page, 'a long line, reveal %d' % reveal)
+        if heard == ['Tip: After the long line']:
+            break
+    else:
+        fail('a line of 50 MB was not passed in ten reveals')
+    print('a line of 50 MB: passed at reveal %d' % reveal)
+    os.remove(long_line)
+    tips_answer['kind'] = 'file'
 
 
 def run_checks(page, browser, asked, picture):
