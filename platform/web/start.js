@@ -20,6 +20,14 @@ const loader = QtLoader({
   showError: function (text) { say(page.failed.replace('%1', text)); },
   showExit: function () { say(page.ended); },
 });
+// On a screen narrower than the window and its margins (a phone), the page is laid out
+// that wide and the browser shows it scaled down to the screen: the whole window at
+// first sight, its controls and their mirror where they were, as after a pinch.
+const pageWidth = document.querySelector('main').offsetWidth;
+if (screen.width < pageWidth) {
+  document.getElementById('viewport').content =
+    'width=' + pageWidth + ', initial-scale=' + (screen.width / pageWidth).toFixed(3);
+}
 // A browser lets a page opened from a file load no program beside it.
 if (location.protocol === 'file:')
   say(page.fromFile);

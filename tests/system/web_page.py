@@ -266,7 +266,7 @@ document.addEventListener('DOMContentLoaded', function () {
 
 
 class Page:
-    def __init__(self, browser, url, language='en-US'):
+    def __init__(self, browser, url, language='en-US', screen=(800, 600, False)):
         self.browser = browser
         browser.call('Page.enable')
         # The browser's language, as a learner sets it: the page's navigator.languages.
@@ -274,8 +274,9 @@ class Page:
         browser.call('Emulation.setUserAgentOverride', userAgent=agent, acceptLanguage=language)
         browser.call('Accessibility.enable')
         browser.call('DOM.enable')
-        browser.call('Emulation.setDeviceMetricsOverride', width=800, height=600,
-                     deviceScaleFactor=RATIO, mobile=False)
+        width, height, mobile = screen
+        browser.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                     deviceScaleFactor=RATIO, mobile=mobile)
         browser.call('Emulation.setFocusEmulationEnabled', enabled=True)
         # One watch at a time, whatever page the tab showed before.
         if browser.watch:
@@ -707,6 +708,7 @@ def main():
                                 "(document.getElementById('loading'))",
                                 'the word to serve the page from a web server')
         print('opened from a file: %r' % said)
+        check_phone(browser, origin)
     finally:
         released.set()
         browser.close()
@@ -716,6 +718,27 @@ def main():
         with open(figures, 'w') as out:
             json.dump(measured, out)
     print('PASS')
+
+
+def check_phone(browser, origin):
+    """On a phone's screen, 360 by 640, the whole window is in sight at first, scaled
+    down, and a tap on the answer button where it is seen reveals the answer."""
+    page = Page(browser, origin, screen=(360, 640, True))
+    browser.wait_for('window.visualViewport.scale < 1', 'the page scaled down to the screen')
+    seen = browser.evaluate('(v => [v.offsetLeft, v.offsetTop, v.width, v.height, v.scale])'
+                            '(window.visualViewport)')
+    shown = browser.evaluate("(r => [r.left, r.top, r.right, r.bottom])"
+                             "(document.getElementById('screen').getBoundingClientRect())")
+    check(seen[0] <= shown[0] and seen[1] <= shown[1] and shown[2] <= seen[0] + seen[2]
+          and shown[3] <= seen[1] + seen[3],
+          'on a phone the window %r is not wholly in sight %r' % (shown, seen))
+    card = card_of(page.speech)
+    page.click(ANSWER_BUTTON)  # the browser's coordinates are the page's, scaled or not
+    heard = page.next_speech('the answer after a tap on a phone')
+    answer = ANSWER.match(heard[0])
+    check(answer and answer.groups()[:3] == card, 'a tap on a phone: heard %r' % heard)
+    browser.call('Emulation.clearDeviceMetricsOverride')
+    print('a phone: the window in sight at a scale of %.2f' % seen[4])
 
 
 def reveal_after_download(page, what):
