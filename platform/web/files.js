@@ -112,7 +112,11 @@ Module['pageFiles'] = (function () {
     }, function () {
       clearTimeout(stalled);
       download.pulling = false;
-      download.failed = download.done = true;
+      // A download dropped (closed, or stalled and taken as ended) has no failure to
+      // report: its request was ended on purpose.
+      if (!download.done)
+        download.failed = true;
+      download.done = true;
     });
   }
 
@@ -133,9 +137,11 @@ Module['pageFiles'] = (function () {
         && !new URL(response.url).pathname.endsWith('/')
         && !/^\s*(text\/html|application\/xhtml\+xml)\b/.test(type);
       answers.set(url, isFile);
-      const range = /^bytes 0-\d+\/(\d+)$/.exec(response.headers.get('Content-Range') || '');
+      const range = /^bytes 0-\d+\/(\d+|\*)$/.exec(response.headers.get('Content-Range') || '');
       if (response.status === 206 && range) {
-        download.size = Number(range[1]); // the rest by ranges, once this one has come
+        // The rest by ranges, once this one has come; of a file of no known size, until
+        // the server has no more (416).
+        download.size = range[1] === '*' ? Infinity : Number(range[1]);
         const etag = response.headers.get('ETag');
         download.version = etag && !etag.startsWith('W/') ? etag
                                                          : response.headers.get('Last-Modified');
