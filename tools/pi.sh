@@ -38,6 +38,7 @@ fi
 packages=(
     qemu-user-static # arm64 programs run here
     sbuild mmdebstrap autopkgtest uidmap # the roots, the build and the installed tests
+    arch-test # which mmdebstrap needs to make a root of another architecture
     dpkg-dev lintian binutils # the package's checks
 )
 # QEMU's entry in binfmt_misc, as systemd-binfmt would make it from QEMU's own line; its
