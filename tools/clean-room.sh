@@ -42,7 +42,9 @@ start=$SECONDS
 # which mmdebstrap also writes into the root's sources.
 mapfile -t mirrors < <(debian_mirrors "$release")
 mapfile -t apt_options < <(root_apt_options)
-mmdebstrap --variant=minbase --include=git,ca-certificates,sudo,passwd "${apt_options[@]}" \
+# netbase, which every installed Debian has (priority important) and minbase leaves
+# out: it makes /etc/hosts, without which the name localhost is unknown.
+mmdebstrap --variant=minbase --include=git,ca-certificates,sudo,passwd,netbase "${apt_options[@]}" \
     "$release" "$root" "${mirrors[@]}" >"$work/mmdebstrap.log" 2>&1 \
     || { tail -20 "$work/mmdebstrap.log"; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"

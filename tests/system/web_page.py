@@ -28,6 +28,7 @@ import io
 import json
 import os
 import re
+import socket
 import subprocess
 import sys
 import tempfile
@@ -525,6 +526,14 @@ def write_tips(served):
 
 
 def main():
+    # Selenium reaches ChromeDriver by the name localhost, which only /etc/hosts gives a
+    # machine without a name service of its own.
+    try:
+        socket.getaddrinfo('localhost', None)
+    except socket.gaierror:
+        print('SKIP: the name localhost is unknown here (no /etc/hosts: Debian package'
+              ' netbase), and ChromeDriver is reached by it')
+        sys.exit(77)
     site = os.path.abspath(sys.argv[1])
     check_precompressed(site)
     figures = sys.argv[2] if len(sys.argv) > 2 else None
