@@ -6,12 +6,12 @@
 // does not, the whole file comes as a stream, which the browser holds back until it is
 // read. Once the program has read all it was given and wants more (the rest of an
 // enormous line, which it skips), as much as it takes in one reveal is held, so that it
-// gets past such a line in a few reveals as on the desktop. A file counts as there when the server's last answer for it gave a
-// file: the first answer comes before the program starts, and each new opening asks
-// again. Only a file counts: a server that answers for a missing file with a web page
-// (a site's fallback to its index page, a "soft" 404) gives no tips file, by the type it
-// names or by the first bytes of the page. A download that sends nothing for a while is
-// taken as ended, as a file that ends there.
+// gets past such a line in a few reveals as on the desktop. A file counts as there when
+// the server's last answer for it gave a file: the first answer comes before the program
+// starts, and each new opening asks again. Only a file counts: a server that answers for
+// a missing file with a web page (a site's fallback to its index page, a "soft" 404)
+// gives no tips file, by the type it names or by the first bytes of the page. A download
+// that sends nothing for a while is taken as ended, as a file that ends there.
 //
 // The tips come in the learner's language: once the program has chosen its language, it
 // is given tips/<language>.txt in the place of tips.txt, where the server has that file
