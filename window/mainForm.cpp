@@ -88,17 +88,12 @@ mainForm::mainForm(Services given, QWidget *parent)
 
     // Graphical buttons: a face in the button's own colour with a plain raised 3-D
     // edge, the same on every platform.
-    const qreal pixelRatio = devicePixelRatioF();
-    const QCursor hand = handCursor(pixelRatio);
     auto *buttonStyle = new ButtonStyle;
     buttonStyle->setParent(this);
     ui->operationButton->setStyle(buttonStyle);
     ui->result->setStyle(buttonStyle);
-    ui->operationButton->setCursor(hand);
-    ui->result->setCursor(hand);
-    const QPixmap logo = picture(u":/pictures/zorvantile.png"_s);
-    setWindowIcon(logo);
-    ui->appLogo->setPixmap(sharp(logo, pixelRatio));
+    setWindowIcon(picture(u":/pictures/zorvantile.png"_s));
+    showPictures();
 
     connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
     connect(ui->result, &QPushButton::clicked, this, &mainForm::resultClick);
@@ -116,6 +111,29 @@ void mainForm::closeEvent(QCloseEvent *event)
     if (MyNumber) // a second close while the farewell is open says goodbye only once
         Unload();
     event->accept();
+}
+
+bool mainForm::event(QEvent *event)
+{
+    // The window's pixel ratio may have changed: it moved to another screen, or (Qt 6.6
+    // and later) its screen's scale or the page's zoom changed.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        showPictures();
+    return QWidget::event(event);
+}
+
+// The pictures at the window's pixel ratio now, sharp where it is a whole number.
+void mainForm::showPictures()
+{
+    const qreal pixelRatio = devicePixelRatioF();
+    const QCursor hand = handCursor(pixelRatio);
+    ui->operationButton->setCursor(hand);
+    ui->result->setCursor(hand);
+    ui->appLogo->setPixmap(sharp(picture(u":/pictures/zorvantile.png"_s), pixelRatio));
 }
 
 void mainForm::Load()

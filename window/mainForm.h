@@ -66,6 +66,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // The four handlers.
@@ -82,6 +83,7 @@ private:
     void OpenTipsFile();
     void ShowNextTip();
 
+    void showPictures();
     QString tipsPath() const;
     static QString tipPrefix();
     void tellScreenReaders();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -147,7 +148,52 @@ private:
     const QEvent *letGo = nullptr;
 };
 
+// The page's zoom or the screen's pixel ratio may change while the page is open (Ctrl +,
+// the browser's window moved to another screen). Qt 6.4 follows only in part: it sizes
+// the canvas anew when the page's size changes, and paints only the next change into a
+// backing store it makes anew at the new ratio, leaving the rest of it black or stale.
+// So the ratio is watched here: at each change of the page's size (a zoom) and of a media
+// query of the ratio now (another screen), asked again after each change. At a new
+// ratio, Qt sizes the canvas, each window is told as Qt tells it of a move to another
+// screen (its pictures are chosen for the ratio), and each is repainted whole, every
+// widget in it too: a window's own repaint leaves out the parts its children cover.
+double ratioDrawn = 0;
+
+void watchPixelRatio()
+{
+    using emscripten::val;
+    ratioDrawn = val::global("devicePixelRatio").as<double>();
+    val once = val::object();
+    once.set("once", true);
+    val::global("matchMedia")("(resolution: " + std::to_string(ratioDrawn) + "dppx)")
+        .call<void>("addEventListener", std::string("change"),
+                    val::module_property("pixelRatioMayHaveChanged"), once);
+}
+
+void pixelRatioMayHaveChanged(emscripten::val)
+{
+    using emscripten::val;
+    if (val::global("devicePixelRatio").as<double>() == ratioDrawn)
+        return;
+    const val resizeScreens = val::module_property("qtResizeAllScreens");
+    if (!resizeScreens.isUndefined())
+        resizeScreens(val::null());
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        QEvent moved(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(window, &moved);
+        window->update();
+        for (QWidget *child : window->findChildren<QWidget *>())
+            child->update();
+    }
+    watchPixelRatio();
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(display)
+{
+    emscripten::function("pixelRatioMayHaveChanged", &pixelRatioMayHaveChanged);
+}
 
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv, const QtCommandLine &)
 {
@@ -158,5 +204,9 @@ std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv, const QtC
     QApplication::setFont(QFont(u"Liberation Sans"_s, 9));
     application->installEventFilter(new PicturePointers(application.get()));
     application->installEventFilter(new TabOutOfTheWindow(application.get()));
+    emscripten::val::global("window").call<void>(
+        "addEventListener", std::string("resize"),
+        emscripten::val::module_property("pixelRatioMayHaveChanged"));
+    watchPixelRatio();
     return application;
 }

@@ -16,9 +16,11 @@ changing the card, the tips coming from the served file one per reveal, the hand
 over the buttons, and the farewell in the page; then the same page without tips, with a
 server that answers for the tips with no content or not at all, and in German and in
 Chinese, each with the tips shipped in its language (and tips.txt where the server has
-none in it). Writes the measured figures (time from navigation to the first card, the page's
-memory) to the figures file when one is given, and a screenshot of the page after the
-first answer to the screenshot file.
+none in it); a phone's narrow screen; the page zoomed in and out and moved to a screen of
+another pixel ratio while open, then drawn as a fresh load draws it. Writes the measured
+figures (time from navigation to the first card, the page's memory) to the figures file
+when one is given, and a screenshot of the page after the first answer to the screenshot
+file.
 """
 
 import base64
@@ -26,6 +28,7 @@ import functools
 import http.server
 import io
 import json
+import math
 import os
 import re
 import socket
@@ -267,7 +270,7 @@ document.addEventListener('DOMContentLoaded', function () {
 
 
 class Page:
-    def __init__(self, browser, url, language='en-US', screen=(800, 600, False)):
+    def __init__(self, browser, url, language='en-US', screen=(800, 600, False), ratio=RATIO):
         self.browser = browser
         browser.call('Page.enable')
         # The browser's language, as a learner sets it: the page's navigator.languages.
@@ -277,7 +280,7 @@ class Page:
         browser.call('DOM.enable')
         width, height, mobile = screen
         browser.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
-                     deviceScaleFactor=RATIO, mobile=mobile)
+                     deviceScaleFactor=ratio, mobile=mobile)
         browser.call('Emulation.setFocusEmulationEnabled', enabled=True)
         # One watch at a time, whatever page the tab showed before.
         if browser.watch:
@@ -287,6 +290,10 @@ class Page:
         browser.call('Page.navigate', url=url)
         self.changes = 0
         self.speech = self.next_speech('the first card')
+        self.locate()
+
+    def locate(self):
+        """Where the window is in the page now."""
         self.left, self.top = self.browser.evaluate(
             "(r => [r.left, r.top])(document.getElementById('screen').getBoundingClientRect())")
 
@@ -346,8 +353,10 @@ class Page:
 
     def box(self, name, kind='button'):
         """Where the control is, in the window's pixels: left, top, width, height."""
-        node = self.browser.call('DOM.resolveNode', backendNodeId=self.control(name, kind)[
-            'node'])
+        return self.node_box(self.control(name, kind)['node'])
+
+    def node_box(self, backend_node, rounded=True):
+        node = self.browser.call('DOM.resolveNode', backendNodeId=backend_node)
         place = self.browser.call(
             'Runtime.callFunctionOn', objectId=node['object']['objectId'], returnByValue=True,
             functionDeclaration='''function () {
@@ -355,8 +364,8 @@ class Page:
                     .getBoundingClientRect();
                 return [r.left, r.top, r.width, r.height];
             }''')['result']['value']
-        return (round(place[0] - self.left), round(place[1] - self.top), round(place[2]),
-                round(place[3]))
+        box = (place[0] - self.left, place[1] - self.top, place[2], place[3])
+        return tuple(map(round, box)) if rounded else box
 
     def click(self, name, kind='button'):
         """A click of the mouse where the accessibility tree places the control."""
@@ -718,6 +727,7 @@ def main():
                                 'the word to serve the page from a web server')
         print('opened from a file: %r' % said)
         check_phone(browser, origin)
+        check_zoom(browser, origin)
     finally:
         released.set()
         browser.close()
@@ -748,6 +758,72 @@ def check_phone(browser, origin):
     check(answer and answer.groups()[:3] == card, 'a tap on a phone: heard %r' % heard)
     browser.call('Emulation.clearDeviceMetricsOverride')
     print('a phone: the window in sight at a scale of %.2f' % seen[4])
+
+
+def drawn(page):
+    """The window's screenshot at the page's pixel ratio, and the box of each of its
+    controls by role and name, the mouse away from it."""
+    page.locate()
+    page.browser.call('Input.dispatchMouseEvent', type='mouseMoved', button='none', x=1, y=1)
+    ratio = page.browser.evaluate('devicePixelRatio')
+    width, height, rows = read_png(page.capture())
+    check((width, height) == (round(WIDTH * ratio), round(HEIGHT * ratio)),
+          'a screenshot of %dx%d at a ratio of %s' % (width, height, ratio))
+    boxes = [((c['role'], c['name']), page.node_box(c['node'], rounded=False))
+             for c in page.window()]
+    return ratio, rows, boxes
+
+
+def check_zoom(browser, origin):
+    """The page zoomed in and out, and moved to a screen of another pixel ratio, while
+    open, with a reveal and a deal after each change: the window is then drawn as a fresh
+    load at that zoom draws it, but for the texts that differ from card to card (the
+    digits, the tip), whose places are left out of the comparison."""
+    # Zoom as a browser's window of 1200 by 900 makes it: fewer and larger pixels. Chromium's
+    # emulation tells the page of a new pixel ratio only with a new size (no media query
+    # changes, as on a real move to another screen), so the last is a pixel less high.
+    changes = [('zoomed to 200 %', (600, 450, 2)), ('zoomed to 125 %', (960, 720, 1.25)),
+               ('zoomed back to 100 %', (1200, 900, 1)),
+               ('moved to a screen of pixel ratio 2', (1200, 899, 2))]
+    page = Page(browser, origin, screen=(1200, 900, False), ratio=1)
+    shown = []
+    for what, (width, height, ratio) in changes:
+        browser.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
+                     deviceScaleFactor=ratio, mobile=False)
+        browser.wait_for("devicePixelRatio === %s && document.getElementById('screen').width"
+                         " === Math.round(%d * devicePixelRatio)" % (ratio, WIDTH),
+                         'the canvas drawn anew, %s' % what)
+        page.locate()
+        page.click(ANSWER_BUTTON)
+        page.next_speech('the answer, ' + what)
+        page.click(ANSWER_BUTTON)
+        page.next_speech('a card dealt, ' + what)
+        page.key('Tab', shift=True)
+        page.wait_for_focus(OPERATION['+'], 'Shift+Tab, ' + what)
+        shown.append(drawn(page))
+    for (what, (width, height, ratio)), (_, rows, boxes) in zip(changes, shown):
+        _, fresh_rows, fresh_boxes = drawn(Page(browser, origin, screen=(width, height, False),
+                                                ratio=ratio))
+        # The texts of this card and tip, and of the fresh load's.
+        differing = [box for name, box in boxes if name not in dict(fresh_boxes)]
+        differing += [box for name, box in fresh_boxes if name not in dict(boxes)]
+        left_out = {(x, y) for left, top, w, h in differing
+                    for y in range(math.floor(top * ratio), math.ceil((top + h) * ratio))
+                    for x in range(math.floor(left * ratio), math.ceil((left + w) * ratio))}
+        compared = [(x, y) for y in range(len(rows)) for x in range(len(rows[0]))
+                    if (x, y) not in left_out]
+        # The same letters drawn after a zoom shade their edges a few levels otherwise
+        # (Qt keeps the font made at the other scale): a pixel counts as changed by more.
+        changed = [(x, y) for x, y in compared
+                   if max(abs(a - b) for a, b in zip(rows[y][x], fresh_rows[y][x])) > 32]
+        check(len(compared) > len(rows) * len(rows[0]) // 2,
+              '%s, the texts that differ cover most of the window: %r' % (what, differing))
+        check(not changed, '%s while open, the window is drawn otherwise than a fresh load'
+              ' draws it: %d of %d pixels differ, the first at %r'
+              % (what, len(changed), len(compared), changed[:3]))
+        print('%s while open: drawn as a fresh load draws it, %d pixels compared'
+              % (what, len(compared)))
+    browser.call('Emulation.clearDeviceMetricsOverride')
 
 
 def reveal_after_download(page, what):
