@@ -2,9 +2,9 @@
 
 #include "WebPage.h"
 
+#include "PageFonts.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <emscripten/val.h>
@@ -56,9 +56,7 @@ void setPageLanguage(const QString &language)
 
     // The letters of the language that the window's font lacks, where the page carries
     // them (Chinese, Japanese, Korean): Qt draws them from this font in its place.
-    const QString letters = u":/fonts/%1.otf"_s.arg(language);
-    if (!language.isEmpty() && QFile::exists(letters))
-        QFontDatabase::addApplicationFont(letters);
+    usePageLanguageFont(language);
 
     // The page's own words, in the program's language.
     const QString name = QGuiApplication::applicationDisplayName();

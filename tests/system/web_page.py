@@ -53,6 +53,7 @@ OPERATION = {'+': 'plus', 'x': 'times'}
 CLICK_BELOW = 'Click below for the answer'
 
 TIPS = ['Tip one: café, in UTF-8', 'Tip two, after a CR LF']
+OWN_LETTERS = '龘靐齉麤爨驫鱻'  # Chinese characters that no shipped text holds
 STALLED_TIPS = b'First tip\nSecond t'
 STALL_SECONDS = 10  # how long the page waits for more of a download
 # No inline script or style. Qt 6.4's loader runs the program's script from its text, so
@@ -712,6 +713,10 @@ def main():
         tips_answer['missing'] = {'/tips/de.txt'}
         check_language(Page(browser, origin, language='de-DE'), 'de-DE', LANGUAGES['de-DE'],
                        english, TIPS[0], ['/tips/de.txt'])
+        faces = [path for path in asked if path.startswith('/fonts/')]
+        check(not faces, 'faces fetched for the shipped texts alone: %r' % faces)
+        check_own_letters(browser, origin, served, site, asked)
+        write_tips(served)
         # A site that allows no inline script or style: the program starts and deals its
         # first card all the same.
         policy['header'] = STRICT_POLICY
@@ -758,6 +763,42 @@ def check_phone(browser, origin):
     check(answer and answer.groups()[:3] == card, 'a tap on a phone: heard %r' % heard)
     browser.call('Emulation.clearDeviceMetricsOverride')
     print('a phone: the window in sight at a scale of %.2f' % seen[4])
+
+
+def check_own_letters(browser, origin, served, site, asked):
+    """A site's own tip in Chinese characters that no shipped text holds, on an English
+    page, which carries no Chinese face at all: the page fetches the whole face once, and
+    the tip is drawn whole, not as blank gaps."""
+    tips = os.path.join(site, 'tips')
+    shipped = set(''.join(open(os.path.join(tips, name), encoding='utf-8').read()
+                          for name in os.listdir(tips)))
+    check(not set(OWN_LETTERS) & shipped, 'a shipped tip holds one of %r' % OWN_LETTERS)
+    with open(os.path.join(served, 'tips.txt'), 'w', encoding='utf-8') as out:
+        out.write(OWN_LETTERS + '\n')
+    before = len(asked)
+    page = Page(browser, origin)
+    page.click(ANSWER_BUTTON)
+    tip = 'Tip: ' + OWN_LETTERS
+    heard = page.next_speech('the answer, a tip of letters the page does not carry')
+    check(heard[1:] == [tip], 'a tip of letters the page does not carry: heard %r' % heard[1:])
+    left, top, width, height = (v * RATIO for v in page.box(tip, 'StaticText'))
+    # Drawn, the seven letters reach well past "Tip: ", which alone is about 20 pixels
+    # wide; as blank gaps, they leave nothing past it.
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        rows = page.screenshot()[2]
+        inked = [x for y in range(top, top + height) for x in range(left, left + width)
+                 if sum(rows[y][x]) < 3 * 128]
+        reach = (max(inked) - left) / RATIO if inked else 0
+        if reach > 60:
+            break
+        check(time.monotonic() < deadline, 'the tip %r is drawn %d pixels wide: its letters'
+              ' are blank' % (tip, reach))
+        time.sleep(0.1)
+    faces = [path for path in asked[before:] if path.startswith('/fonts/')]
+    check(faces == ['/fonts/zh_CN.otf'], 'the faces fetched for the tip: %r' % faces)
+    print('a tip of letters the page does not carry: drawn %d pixels wide, with the face'
+          ' fetched once, %s' % (reach, faces[0]))
 
 
 def drawn(page):
