@@ -44,7 +44,8 @@ template<typename Call> QByteArray standardErrorOf(Call call)
     dup2(saved, STDERR_FILENO);
     close(saved);
     QFile written(capture.fileName());
-    written.open(QIODevice::ReadOnly);
+    if (!written.open(QIODevice::ReadOnly))
+        return "(the captured standard error could not be read)";
     return written.readAll();
 }
 

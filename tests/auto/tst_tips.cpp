@@ -5,6 +5,7 @@
 #include "OrdinaryFile.h"
 #include "ProductIdentity.h"
 #include "ProductInfo.h"
+#include "TextFiles.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -55,6 +56,20 @@ private:
     qint64 &bytesRead;
     bool failReads;
 };
+
+// Opens each tips file as a WatchedFile that counts into bytesRead (and each opening into
+// opens, where given); none where it cannot be opened.
+TextFiles::Opener watchedOpener(qint64 &bytesRead, int *opens = nullptr)
+{
+    return [&bytesRead, opens](const QString &path) -> std::unique_ptr<QIODevice> {
+        if (opens)
+            ++*opens;
+        auto file = std::make_unique<WatchedFile>(path, bytesRead, false);
+        if (!file->open(QIODevice::ReadOnly))
+            return nullptr;
+        return file;
+    };
+}
 
 } // namespace
 
@@ -265,11 +280,7 @@ void TestTips::eachRevealReadsOneLine()
     writeFile(tipsPath(), many);
 
     qint64 bytesRead = 0;
-    FormDriver driver(QString(), folder->path(), [&](const QString &path) {
-        auto file = std::make_unique<WatchedFile>(path, bytesRead, false);
-        file->open(QIODevice::ReadOnly);
-        return std::unique_ptr<QIODevice>(std::move(file));
-    });
+    FormDriver driver(QString(), folder->path(), watchedOpener(bytesRead));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(driver.revealTip(), u"Tip: tip number "_s + QString::number(i));
     // A few buffered blocks at most, not the file of several megabytes.
@@ -291,11 +302,7 @@ void TestTips::enormousLineIsReadABoundedAmountPerReveal()
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 30));
     }
     qint64 bytesRead = 0;
-    FormDriver driver(QString(), folder->path(), [&](const QString &path) {
-        auto file = std::make_unique<WatchedFile>(path, bytesRead, false);
-        file->open(QIODevice::ReadOnly);
-        return std::unique_ptr<QIODevice>(std::move(file));
-    });
+    FormDriver driver(QString(), folder->path(), watchedOpener(bytesRead));
     const QString cutLine
         = u"Tip: "_s + QString(LineReader::maxLineLength, QChar::ReplacementCharacter);
     const qint64 allowance = ReadBudget {}.bytes + 512 * 1024;
@@ -312,12 +319,7 @@ void TestTips::nothingIsReadAtStart()
     writeFile(tipsPath(), "one\n");
     qint64 bytesRead = 0;
     int opens = 0;
-    FormDriver driver(QString(), folder->path(), [&](const QString &path) {
-        ++opens;
-        auto file = std::make_unique<WatchedFile>(path, bytesRead, false);
-        file->open(QIODevice::ReadOnly);
-        return std::unique_ptr<QIODevice>(std::move(file));
-    });
+    FormDriver driver(QString(), folder->path(), watchedOpener(bytesRead, &opens));
     QCOMPARE(opens, 1);
     QCOMPARE(bytesRead, 0);
     QCOMPARE(driver.revealTip(), u"Tip: one"_s);
