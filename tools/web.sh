@@ -17,7 +17,7 @@ source tools/web-env.sh
 packages=(
     emscripten ninja-build dpkg-dev # Qt for WebAssembly and the program
     python3-fonttools # Chinese, Japanese and Korean letters, cut to size
-    gzip brotli # the page's files precompressed for web servers
+    zopfli brotli # the page's files precompressed for web servers
     chromium chromium-driver python3-selenium # the test in a real browser, driven by WebDriver
     python3 python3-pil # and its screenshots read
 )
