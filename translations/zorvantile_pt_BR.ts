@@ -112,7 +112,7 @@
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../platform/web/WebPage.cpp" line="+66"/>
+        <location filename="../platform/web/WebPage.cpp" line="+64"/>
         <source>%1 flash cards</source>
         <extracomment>The page&apos;s title in a browser; %1 is the program&apos;s name.</extracomment>
         <translation>%1 – cartões de estudo</translation>
@@ -181,7 +181,7 @@
         <translation>Logotipo do Zorvantile</translation>
     </message>
     <message>
-        <location filename="../window/mainForm.cpp" line="+210"/>
+        <location filename="../window/mainForm.cpp" line="+228"/>
         <source>Tip: </source>
         <extracomment>Put before each line of the tips file in the green line at the top; the tips are the user&apos;s own, in any language. Joined to the tip with nothing between.</extracomment>
         <translation>Dica: </translation>
