@@ -110,22 +110,34 @@ trap cleanup EXIT
 
 log=$work/orca.log
 seen=0 # lines of the log already looked at
-# Waits until Orca has said a line matching the pattern, after what was seen before,
-# and keeps what it said in $said.
+# Waits until Orca has said, after what was seen before, a line matching each pattern, in
+# any order, and keeps in $said what it said that matched the first. Orca 51 says an
+# announcement before a button's new description, Orca 48 after it: what is checked is
+# that each was said.
 heard() {
-    local pattern=$1 line
+    local pattern line found last said_first missing
     for _ in $(seq 300); do
-        line=$(tail -n +$((seen + 1)) "$log" 2>/dev/null | grep -m1 -E "SPEECH OUTPUT: '$pattern" || true)
-        if [[ -n $line ]]; then
-            seen=$(grep -n -m1 -F -- "$line" "$log" | cut -d: -f1)
+        last=$seen said_first='' missing=false
+        for pattern in "$@"; do
+            line=$(tail -n +$((seen + 1)) "$log" 2>/dev/null \
+                | grep -n -m1 -E "SPEECH OUTPUT: '$pattern" || true)
+            if [[ -z $line ]]; then
+                missing=true
+                break
+            fi
+            found=$((seen + ${line%%:*}))
+            ((found <= last)) || last=$found
             line=${line%$'\r'}
-            said=${line#*SPEECH OUTPUT: \'}
+            [[ -n $said_first ]] || said_first=${line#*SPEECH OUTPUT: \'}
+        done
+        if ! $missing; then
+            seen=$last said=$said_first
             echo "heard: '$said"
             return 0
         fi
         sleep 0.1
     done
-    echo "FAIL: Orca never said /$pattern/; it said:" >&2
+    echo "FAIL: Orca never said /$*/; it said:" >&2
     grep -o "SPEECH OUTPUT: .*" "$log" | tail -n 12 >&2 || true
     exit 1
 }
@@ -165,7 +177,7 @@ press space
 # button's new description, which holds the answer too): the word and that stop are left
 # out of what is compared.
 announced="($notification )?"
-heard "$announced$answer_pattern"
+heard "$announced$answer_pattern" ".*$tip"
 answer=${said#"$notification "}
 [[ $answer =~ ^$answer_pattern ]]
 a=$((16#${BASH_REMATCH[1]})) b=$((16#${BASH_REMATCH[3]}))
@@ -176,7 +188,6 @@ if ((16#$spokenHex != expected || 2#$spokenBinary != expected || spokenDecimal !
     echo "FAIL: $a ${BASH_REMATCH[2]} $b is $expected, but Orca said: $answer" >&2
     exit 1
 fi
-heard ".*$tip"
 
 press space
 heard "$announced$card\.?'"
