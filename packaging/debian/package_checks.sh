@@ -24,11 +24,29 @@ copy_sources() {
 }
 
 check_with_lintian() {
-    local started=$SECONDS
-    # Debian 12's lintian knows the policy up to 4.6.2 only, and the package follows the
-    # current one: that tag would only say that the release is older than the package.
+    local started=$SECONDS tag known suppressed=()
+    # The tags that say only that the package is built on older releases too, left out
+    # where this lintian knows them (it refuses to leave out a tag it does not know):
+    # - newer-standards-version: Debian 12's and 13's lintian know the policy up to 4.6.2
+    #   and 4.7.2, and the package follows the current one;
+    # - redundant-priority-optional-field, redundant-rules-requires-root-no-field: what
+    #   unstable's dpkg takes by default, Debian 12's dpkg does not;
+    # - package-uses-old-debhelper-compat-version: compat 14 is newer than Debian 12's
+    #   debhelper.
+    known=$(lintian-explain-tags --list-tags)
+    for tag in newer-standards-version redundant-priority-optional-field \
+        redundant-rules-requires-root-no-field package-uses-old-debhelper-compat-version; do
+        if grep -qx -- "$tag" <<<"$known"; then
+            suppressed+=("$tag")
+        fi
+    done
+    # Before 2.143 lintian read a fuzzing seed (tests/fuzz/corpus), binary data without a
+    # line break, as a source file of one long line; 2.143 reads the rest as before.
+    if dpkg --compare-versions "$(lintian --version | sed 's/^Lintian v//')" lt 2.143; then
+        suppressed+=(very-long-line-length-in-source-file)
+    fi
     lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental \
-        --suppress-tags newer-standards-version "$1" || fail "lintian found the above"
+        --suppress-tags "$(IFS=,; echo "${suppressed[*]}")" "$1" || fail "lintian found the above"
     echo "lintian: nothing to report ($((SECONDS - started)) s)"
 }
 
