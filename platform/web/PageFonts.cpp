@@ -68,14 +68,14 @@ void faceArrived(const std::string &name, const emscripten::val &bytes)
     const QString family = faceFamilies.value(language);
     for (const QString &windowFamily : {u"Arial"_s, u"Liberation Sans"_s})
         QFont::insertSubstitution(windowFamily, family);
+    if (QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), qsizetype(face.size())))
+        == -1)
+        return;
     // The cut-down face of the same family makes way for the whole one.
     if (language == pageLanguage && languageFontId != -1) {
         QFontDatabase::removeApplicationFont(languageFontId);
         languageFontId = -1;
     }
-    if (QFontDatabase::addApplicationFontFromData(QByteArray(face.data(), qsizetype(face.size())))
-        == -1)
-        return;
     // Qt has let go of the fonts it had made; each text is laid out and drawn anew.
     for (QWidget *widget : QApplication::allWidgets()) {
         QEvent changed(QEvent::ApplicationFontChange);
@@ -104,10 +104,9 @@ void drawEveryLetterOf(const QString &text)
     // The window's font (Fonts.h), with the faces Qt would draw its missing letters from.
     const QFontMetrics metrics {QFont(u"Arial"_s)};
     for (const char32_t letter : text.toUcs4()) {
-        if (QChar::isSpace(letter) || metrics.inFontUcs4(letter))
-            continue;
+        // The script first: cheap, and for most letters the end of it.
         const QString face = faceFor(letter);
-        if (face.isEmpty() || askedFor.contains(face))
+        if (face.isEmpty() || askedFor.contains(face) || metrics.inFontUcs4(letter))
             continue;
         askedFor.insert(face);
         emscripten::val::module_property("pageFonts").call<void>("fetch", face.toStdString());
