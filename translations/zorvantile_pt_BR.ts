@@ -181,7 +181,7 @@
         <translation>Logotipo do Zorvantile</translation>
     </message>
     <message>
-        <location filename="../window/mainForm.cpp" line="+228"/>
+        <location filename="../window/mainForm.cpp" line="+230"/>
         <source>Tip: </source>
         <extracomment>Put before each line of the tips file in the green line at the top; the tips are the user&apos;s own, in any language. Joined to the tip with nothing between.</extracomment>
         <translation>Dica: </translation>

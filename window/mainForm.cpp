@@ -92,7 +92,6 @@ mainForm::mainForm(Services given, QWidget *parent)
     buttonStyle->setParent(this);
     ui->operationButton->setStyle(buttonStyle);
     ui->result->setStyle(buttonStyle);
-    setWindowIcon(picture(u":/pictures/zorvantile.png"_s));
     showPictures();
 
     connect(ui->operationButton, &QPushButton::clicked, this, &mainForm::operationButtonClick);
@@ -126,14 +125,17 @@ bool mainForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// The pictures at the window's pixel ratio now, sharp where it is a whole number.
+// The pictures at the window's pixel ratio now, sharp where it is a whole number; the
+// logo read once for both the window's icon and its picture.
 void mainForm::showPictures()
 {
     const qreal pixelRatio = devicePixelRatioF();
     const QCursor hand = handCursor(pixelRatio);
     ui->operationButton->setCursor(hand);
     ui->result->setCursor(hand);
-    ui->appLogo->setPixmap(sharp(picture(u":/pictures/zorvantile.png"_s), pixelRatio));
+    const QPixmap logo = picture(u":/pictures/zorvantile.png"_s);
+    setWindowIcon(logo);
+    ui->appLogo->setPixmap(sharp(logo, pixelRatio));
 }
 
 void mainForm::Load()
