@@ -103,7 +103,7 @@ echo "AnyNumBase ..." >&2
 # compilers, and Qt and the fonts for arm64: unpacked here into a user namespace, as
 # sbuild does it, and every command run in it with a /dev and /proc of its own, which
 # adds a few milliseconds to each start.
-build_root=$(tools/pi.sh --where)
+build_root=$(tools/pi.sh --where arm64)
 if [[ -f $build_root && $(head -1 /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/dev/null) == enabled ]]; then
     echo "arm64 under QEMU ..." >&2
     root=$work/arm64-root

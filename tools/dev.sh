@@ -18,9 +18,10 @@
 #   tools/dev.sh web      build Qt for WebAssembly once (about 10 minutes), then the web
 #                         workflow: the page as a folder of static files for any web
 #                         server, build-web/site, tested in headless Chromium
-#   tools/dev.sh pi       register QEMU for arm64 programs and make the arm64 Debian roots
-#                         once (about 8 minutes), then the arm64 package for the Raspberry
-#                         Pi, build/zorvantile_<version>_arm64.deb, tested under QEMU
+#   tools/dev.sh pi       register QEMU for arm64, armhf and s390x programs and make their
+#                         Debian roots once (about 15 minutes), then the Raspberry Pi's
+#                         packages, build/zorvantile_<version>_arm64.deb and _armhf.deb,
+#                         and a big-endian (s390x) build, tested under QEMU
 # A second run installs nothing new and rebuilds only what changed.
 set -euo pipefail
 
@@ -110,7 +111,7 @@ test)
     workflow asan build-sanitize "Sanitizer build"
     platform web.sh build-web "The page in Chromium"
     platform windows.sh build-windows "The Windows program under Wine"
-    platform pi.sh "" "The Raspberry Pi package under QEMU"
+    platform pi.sh "" "The Raspberry Pi packages and the big-endian build under QEMU"
     list_skipped
     ;;
 windows)

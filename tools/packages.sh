@@ -6,9 +6,11 @@
 #   missing_packages <package>...   prints those not installed, for a test that skips
 #   debian_release                  the Debian release this machine's apt installs from,
 #                                   by its suite's name (bookworm, trixie, sid)
-#   debian_mirrors <release>        that release's (this machine's or another's) main, updates and
-#                                   security suites on this machine's own mirrors, as
-#                                   mmdebstrap takes them, one to a line
+#   debian_mirrors <release> [<architecture>...]   that release's (this machine's or
+#                                   another's) main, updates and security suites on this
+#                                   machine's own mirrors, as mmdebstrap takes them, one
+#                                   to a line; with architectures, only the suites that
+#                                   carry each of them
 #   root_apt_options                this machine's apt settings that a root made from
 #                                   those mirrors needs too (proxies, date checks), as
 #                                   mmdebstrap's --aptopt options
@@ -25,8 +27,31 @@ debian_release() {
     apt_sources | awk '$1 == "deb" && $2 !~ /-(updates|security|backports)$/ { print $2; exit }'
 }
 
+# Whether a suite on a mirror carries every architecture named, as its Release file lists
+# them, read through apt (its proxy too). Debian's own mirrors carry every release
+# architecture in every suite; a partial mirror may leave some out of a suite (its
+# security suite, say), and a root of two architectures then cannot hold the same
+# version of a shared library for both, as multiarch needs.
+suite_carries() { # <archive> <suite> <architecture>...
+    local archive=$1 suite=$2 release carried architecture
+    shift 2
+    (($#)) || return 0
+    release=$(mktemp)
+    if ! /usr/lib/apt/apt-helper download-file "${archive%/}/dists/$suite/InRelease" "$release" \
+        >/dev/null 2>&1; then
+        rm -f "$release"
+        return 1
+    fi
+    carried=" $(sed -n 's/^Architectures: //p' "$release" | head -1) "
+    rm -f "$release"
+    for architecture in "$@"; do
+        [[ $carried == *" $architecture "* ]] || return 1
+    done
+}
+
 debian_mirrors() {
     local release=$1 ours archive security
+    shift
     ours=$(debian_release)
     archive=$(apt_sources | awk -v suite="$ours" '$1 == "deb" && $2 == suite { print $3; exit }')
     security=$(apt_sources | awk -v suite="$ours-security" '$1 == "deb" && $2 == suite { print $3; exit }')
@@ -34,11 +59,17 @@ debian_mirrors() {
         echo "apt has no Debian release among its sources (apt-get indextargets)" >&2
         return 1
     fi
+    if ! suite_carries "$archive" "$release" "$@"; then
+        echo "the mirror $archive has no $release for $*" >&2
+        return 1
+    fi
     echo "deb $archive $release main"
     # Unstable has neither: its fixes land in it directly.
     if [[ ! $release =~ ^(sid|unstable)$ ]]; then
-        echo "deb $archive $release-updates main"
-        if [[ -n $security ]]; then
+        if suite_carries "$archive" "$release-updates" "$@"; then
+            echo "deb $archive $release-updates main"
+        fi
+        if [[ -n $security ]] && suite_carries "$security" "$release-security" "$@"; then
             echo "deb $security $release-security main"
         fi
     fi

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The arm64 Debian package, for the Raspberry Pi (64-bit Raspberry Pi OS is Debian for
-# arm64) and any other arm64 Debian of this machine's release: cross-built from debian/ by
-# sbuild in a clean build root, its portable test suites run in the build under QEMU, then
-# installed and tested by autopkgtest in a clean arm64 root under QEMU
-# (packaging/debian/arm64_package.sh). Both roots are tar files in the cache; sbuild and
-# autopkgtest unpack them afresh into user namespaces of their own, so nothing here needs
-# root but the set-up.
-#   tools/pi.sh setup    install what it needs, register QEMU for arm64 programs and make
-#                        the roots, once (about 6 minutes)
-#   tools/pi.sh missing  print in one line what the package's build and test lack here,
+# The Debian packages for the Raspberry Pi: arm64 (64-bit Raspberry Pi OS, and any arm64
+# Debian of this machine's release) and armhf (32-bit Raspberry Pi OS, and any armhf
+# Debian), each cross-built from debian/ by sbuild in a clean build root, its portable
+# test suites run in the build under QEMU, then installed and tested by autopkgtest in a
+# clean root of its architecture under QEMU; and beside them a big-endian build (s390x),
+# whose portable suites must pass as on Debian's build daemons, which build the package
+# for every release architecture (packaging/debian/cross_package.sh). The roots are tar
+# files in the cache; sbuild and autopkgtest unpack them afresh into user namespaces of
+# their own, so nothing here needs root but the set-up.
+#   tools/pi.sh setup    install what it needs, register QEMU for each architecture's
+#                        programs and make the roots, once (about 15 minutes)
+#   tools/pi.sh missing  print in one line what the packages' builds and tests lack here,
 #                        with the command that makes it; nothing where they can run
-#   tools/pi.sh run      the package and its tests; leaves the package in build/,
-#                        zorvantile_<version>_arm64.deb
-#   tools/pi.sh --where  the build root's tar file
+#   tools/pi.sh run      the packages and their tests; leaves the Raspberry Pi's packages
+#                        in build/, zorvantile_<version>_arm64.deb and _armhf.deb
+#   tools/pi.sh --where <architecture>   that architecture's build root's tar file
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -21,75 +23,108 @@ source tools/cache.sh
 
 mode=${1:-}
 if [[ ! $mode =~ ^(setup|missing|run|--where)$ ]]; then
-    echo "usage: $0 setup|missing|run|--where" >&2
+    echo "usage: $0 setup|missing|run|--where <architecture>" >&2
     exit 2
 fi
+pi_architectures=(arm64 armhf) # built, tested installed, and kept
+architectures=("${pi_architectures[@]}" s390x)
+# QEMU's name for each architecture's programs.
+declare -A emulators=([arm64]=aarch64 [armhf]=arm [s390x]=s390x)
 release=$(debian_release)
-mapfile -t mirrors < <(debian_mirrors "$release")
 mapfile -t apt_options < <(root_apt_options)
-# The build root: amd64 with the arm64 cross compilers and the build dependencies of
-# debian/control for arm64 (and Google Benchmark's, for tools/bench.sh); named by them,
-# so that a changed debian/control makes it anew.
-build_root=$cache_dir/sbuild-$release-amd64-arm64-$(sha256sum debian/control | cut -c1-8).tar
+# A build root for each architecture: amd64 with its cross compilers and the build
+# dependencies of debian/control for it (for arm64 Google Benchmark's too, for
+# tools/bench.sh); named by them, so that a changed debian/control makes it anew.
+build_root() { # <architecture>
+    echo "$cache_dir/sbuild-$release-amd64-$1-$(sha256sum debian/control | cut -c1-8).tar"
+}
 if [[ $mode == --where ]]; then
-    echo "$build_root"
+    build_root "${2:?usage: $0 --where <architecture>}"
     exit 0
 fi
 packages=(
-    qemu-user-static # arm64 programs run here
-    sbuild mmdebstrap autopkgtest uidmap # the roots, the build and the installed tests
+    qemu-user-static # the architectures' programs run here
+    sbuild mmdebstrap autopkgtest uidmap # the roots, the builds and the installed tests
     arch-test # which mmdebstrap needs to make a root of another architecture
-    dpkg-dev lintian binutils # the package's checks
+    dpkg-dev lintian binutils # the packages' checks
 )
 # QEMU's entry in binfmt_misc, as systemd-binfmt would make it from QEMU's own line; its
 # F flag opens QEMU at once, so that it serves inside every root too.
-arm64_emulation=/proc/sys/fs/binfmt_misc/qemu-aarch64
-emulation_line=/usr/lib/binfmt.d/qemu-aarch64.conf
+emulation() { echo "/proc/sys/fs/binfmt_misc/qemu-${emulators[$1]}"; }
+emulated() { [[ $(head -1 "$(emulation "$1")" 2>/dev/null) == enabled ]]; }
+
+is_pi() { [[ " ${pi_architectures[*]} " == *" $1 "* ]]; }
+# Each root that the architecture's package is made and tested in.
+roots() { # <architecture>
+    build_root "$1"
+    if is_pi "$1"; then tools/test-root.sh --where "$1"; fi
+}
 
 if [[ $mode == missing ]]; then
     if absent=$(missing_packages "${packages[@]}") && [[ -n $absent ]]; then
         echo "not installed: ${absent//$'\n'/ }; tools/dev.sh pi installs them"
-    elif [[ ! -f $build_root || ! -f $(tools/test-root.sh --where arm64) ]]; then
-        echo "the arm64 Debian roots are not made; tools/dev.sh pi makes them once (about" \
-            "6 minutes)"
-    elif [[ $(head -1 "$arm64_emulation" 2>/dev/null) != enabled ]]; then
-        echo "QEMU is not registered for arm64 programs (binfmt_misc); tools/dev.sh pi" \
-            "registers it"
+        exit 0
     fi
+    for architecture in "${architectures[@]}"; do
+        while read -r root; do
+            if [[ ! -f $root ]]; then
+                echo "the $architecture Debian roots are not made; tools/dev.sh pi makes" \
+                    "them once (about 15 minutes)"
+                exit 0
+            fi
+        done < <(roots "$architecture")
+        if ! emulated "$architecture"; then
+            echo "QEMU is not registered for $architecture programs (binfmt_misc);" \
+                "tools/dev.sh pi registers it"
+            exit 0
+        fi
+    done
     exit 0
 elif [[ $mode == setup ]]; then
     require_packages --no-recommends "${packages[@]}"
     if [[ ! -f /proc/sys/fs/binfmt_misc/status ]]; then
         as_root mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
     fi
-    if [[ $(head -1 "$arm64_emulation" 2>/dev/null) != enabled ]]; then
-        grep -v '^#' "$emulation_line" | as_root tee /proc/sys/fs/binfmt_misc/register \
-            >/dev/null
-    fi
     start=$SECONDS
-    # The clean arm64 root that autopkgtest installs the package into.
-    tools/test-root.sh arm64 >/dev/null
-    (
-        lock_cache "$(basename "$build_root")"
-        [[ -f $build_root ]] && exit 0
-        echo "Making the $release build root for arm64 with mmdebstrap" >&2
-        rm -f "$build_root.part"
-        # The hooks' words are mmdebstrap's to expand, inside the root.
-        # shellcheck disable=SC2016
-        mmdebstrap --format=tar --variant=buildd --architectures=amd64,arm64 \
-            --include=crossbuild-essential-arm64,libbenchmark-dev:arm64 \
-            --customize-hook='mkdir -p "$1/tmp/zorvantile/debian"' \
-            --customize-hook='copy-in debian/control /tmp/zorvantile/debian' \
-            --customize-hook='chroot "$1" apt-get -y --no-install-recommends build-dep -a arm64 -P cross /tmp/zorvantile' \
-            --customize-hook='rm -r "$1/tmp/zorvantile"' \
-            "${apt_options[@]}" "$release" "$build_root.part" "${mirrors[@]}" >&2 \
-            || { rm -f "$build_root.part"; exit 1; }
-        mv "$build_root.part" "$build_root"
-    )
-    echo "arm64 roots ready in $((SECONDS - start)) s"
+    for architecture in "${architectures[@]}"; do
+        if ! emulated "$architecture"; then
+            grep -v '^#' "/usr/lib/binfmt.d/qemu-${emulators[$architecture]}.conf" \
+                | as_root tee /proc/sys/fs/binfmt_misc/register >/dev/null
+        fi
+        # The clean root that autopkgtest installs a Raspberry Pi's package into.
+        if is_pi "$architecture"; then
+            tools/test-root.sh "$architecture" >/dev/null
+        fi
+        build_root=$(build_root "$architecture")
+        mapfile -t mirrors < <(debian_mirrors "$release" amd64 "$architecture")
+        include=crossbuild-essential-$architecture
+        [[ $architecture != arm64 ]] || include+=,libbenchmark-dev:arm64
+        (
+            lock_cache "$(basename "$build_root")"
+            [[ -f $build_root ]] && exit 0
+            echo "Making the $release build root for $architecture with mmdebstrap" >&2
+            rm -f "$build_root.part"
+            # The hooks' words are mmdebstrap's to expand, inside the root.
+            # shellcheck disable=SC2016
+            mmdebstrap --format=tar --variant=buildd --architectures="amd64,$architecture" \
+                --include="$include" \
+                --customize-hook='mkdir -p "$1/tmp/zorvantile/debian"' \
+                --customize-hook='copy-in debian/control /tmp/zorvantile/debian' \
+                --customize-hook="chroot \"\$1\" apt-get -y --no-install-recommends build-dep -a $architecture -P cross /tmp/zorvantile" \
+                --customize-hook='rm -r "$1/tmp/zorvantile"' \
+                "${apt_options[@]}" "$release" "$build_root.part" "${mirrors[@]}" >&2 \
+                || { rm -f "$build_root.part"; exit 1; }
+            mv "$build_root.part" "$build_root"
+        )
+    done
+    echo "the roots for ${architectures[*]} ready in $((SECONDS - start)) s"
     exit 0
 fi
 
 # The version is the package's, as debian/changelog names it.
-packaging/debian/arm64_package.sh "$PWD" "$(dpkg-parsechangelog -S Version)" "$build_root" \
-    "$(tools/test-root.sh --where arm64)" "$PWD/build"
+version=$(dpkg-parsechangelog -S Version)
+for architecture in "${pi_architectures[@]}"; do
+    packaging/debian/cross_package.sh "$architecture" "$PWD" "$version" \
+        "$(build_root "$architecture")" "$PWD/build" "$(tools/test-root.sh --where "$architecture")"
+done
+packaging/debian/cross_package.sh s390x "$PWD" "$version" "$(build_root s390x)" "$PWD/build"

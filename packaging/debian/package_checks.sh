@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the Debian package tests (debian_package.sh, arm64_package.sh): what they do
+# Sourced by the Debian package tests (debian_package.sh, cross_package.sh): what they do
 # alike, with the tools Debian checks its own packages with.
 #   fail <message>                         says why the test failed, and ends it
 #   copy_sources <source-dir> <folder>     what git tracks or would track, without the

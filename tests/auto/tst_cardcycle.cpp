@@ -15,7 +15,7 @@ namespace {
 QString binaryOf(int answer)
 {
     const QString hex = QString::number(answer, 16);
-    return QString::number(answer, 2).rightJustified(4 * int(hex.size()), u'0');
+    return QString::number(answer, 2).rightJustified(4 * hex.size(), u'0');
 }
 
 // The card is shown and no answer: the three answer fields are empty.

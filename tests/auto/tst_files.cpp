@@ -33,6 +33,7 @@ private slots:
 #endif
     void onlyOrdinaryFilesAreOpened_data();
     void onlyOrdinaryFilesAreOpened();
+    void fileOverFourGiBIsOpened();
 };
 
 void TestFiles::pathInFolder_data()
@@ -137,6 +138,23 @@ void TestFiles::onlyOrdinaryFilesAreOpened()
     QCOMPARE(bool(device), ordinary);
     if (device)
         QCOMPARE(device->readAll(), "x\n"_ba);
+}
+
+// Past what 32-bit offsets and sizes hold: the size of a tips file is the user's.
+void TestFiles::fileOverFourGiBIsOpened()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"tips.txt"_s);
+    {
+        QFile sparse(path); // takes no room on disk where the file system has holes
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.write("x\n") == 2);
+        if (!sparse.resize((qint64(5) << 30) + 1))
+            QSKIP("this file system holds no file of 5 GiB");
+    }
+    QVERIFY(isOrdinaryFile(path));
+    const std::unique_ptr<QIODevice> device = openOrdinaryFile(path);
+    QVERIFY(device);
+    QCOMPARE(device->read(2), "x\n"_ba);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)
