@@ -8,8 +8,20 @@
 foreach(library Core Gui Widgets)
     install(FILES $<TARGET_FILE:Qt6::${library}> DESTINATION .)
 endforeach()
+# The style plugin is windowsvista up to Qt 6.6, modernwindows (Windows 11's look, and
+# Vista's elsewhere) since 6.7. Debian's Qt 6.8 imports no plugin's target by itself
+# (QT_SKIP_AUTO_PLUGIN_INCLUSION), so the two are imported by name.
+if(EXISTS ${Qt6Widgets_DIR}/Qt6QModernWindowsStylePluginConfig.cmake)
+    set(style_plugin QModernWindowsStylePlugin)
+else()
+    set(style_plugin QWindowsVistaStylePlugin)
+endif()
+include(${Qt6Gui_DIR}/Qt6QWindowsIntegrationPluginConfig.cmake)
+include(${Qt6Widgets_DIR}/Qt6${style_plugin}Config.cmake)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES $<TARGET_FILE:Qt6::${style_plugin}> DESTINATION styles)
+get_target_property(style_file Qt6::${style_plugin} IMPORTED_LOCATION_RELEASE)
+get_filename_component(ZORVANTILE_QT_STYLE_FILE ${style_file} NAME)
 
 # Qt's words (the farewell box's button, the headings of --help) in the languages the
 # program speaks: the build machine's, as Qt for Windows is built without its Linguist

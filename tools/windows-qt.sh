@@ -28,13 +28,21 @@ qt_options=(
 
 # The windows platform plugin asks for the DirectWrite font database whenever
 # DirectWrite 3 is there, but Qt's Gui builds that database only together with Direct2D,
-# which is left out here: the plugin then falls back to the GDI font database. One guard,
-# applied once.
+# which is left out here: the plugin then falls back to the GDI font database. Since Qt
+# 6.8 Gui's font database also holds a loader of its own fonts that it defines only with
+# Direct2D, and so does not build without it: an empty one stands in. Each guard applied
+# once.
 prepare_qt_source() {
     local integration=$qt_source/src/plugins/platforms/windows/qwindowsintegration.cpp
+    local fonts=$qt_source/src/gui/text/windows/qwindowsfontdatabasebase.cpp
     if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integration"; then
         sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
             "$integration"
+    fi
+    if grep -q '^class QCustomFontFileLoader$' "$fonts" \
+        && ! grep -q '^class QCustomFontFileLoader {};$' "$fonts"; then
+        sed -i '0,/^#endif \/\/ directwrite && direct2d$/s//#else\nclass QCustomFontFileLoader {};\n&/' \
+            "$fonts"
     fi
 }
 

@@ -12,17 +12,22 @@ Announcer::Announcer(QWidget *window)
 
 Announcer::~Announcer() = default;
 
-// Qt raises a UI Automation notification (UiaRaiseNotificationEvent, important, most
-// recent) for a value change whose value is text, from the element of the object that
-// changed. The window's element carries the window's handle, so NVDA, Narrator and JAWS
-// can tie it to the program; where Windows is older than 10 1709, Qt reports a changed
-// value instead.
+// Qt raises a UI Automation notification (UiaRaiseNotificationEvent, important) from the
+// element of the object named, here the window: its element carries the window's handle,
+// so NVDA, Narrator and JAWS can tie it to the program. Qt 6.8 raises one for an
+// announcement; before it, for a value change whose value is text (and where Windows is
+// older than 10 1709, it reports a changed value instead).
 void Announcer::announce(const QString &text, const QString &moreText)
 {
     said = text;
     saidAfter = moreText;
     const QString both = moreText.isEmpty() ? text : text + u". "_s + moreText;
-    QAccessibleValueChangeEvent notification(parent(), both); // the window
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent notification(parent(), both); // the window
+    notification.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+#else
+    QAccessibleValueChangeEvent notification(parent(), both);
+#endif
     QAccessible::updateAccessibility(&notification);
 }
 
