@@ -53,6 +53,7 @@ if [[ $mode =~ ^(test|quick)$ ]]; then
     # software-centre data.
     require_packages --no-recommends \
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
+        pulseaudio pulseaudio-utils `# the sound server it speaks through` \
         procps `# pgrep, to find an Orca running: it runs once for each user` \
         locales `# a German desktop for the screen reader, made by localedef` \
         openbox xdotool x11-utils imagemagick \

@@ -4,9 +4,50 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QWidget>
 
 namespace {
+
+// Qt's AT-SPI bridge connects to the accessibility bus while the program runs, after a
+// round trip to the session bus, and drops every event that comes before. On a busy or
+// slow machine the window can open and take the focus first: the screen reader then
+// knows the program but not its window, and says nothing of the card. So when the
+// bridge comes up with the window already active, the focus is told again: the screen
+// reader says the focused button and its card (not the window's title, whose
+// activation only Qt's own window events pass on).
+class FocusRetold : public QObject, public QAccessible::ActivationObserver
+{
+public:
+    explicit FocusRetold(QObject *parent)
+        : QObject(parent)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~FocusRetold() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        const bool cameUp = active && !wasActive;
+        wasActive = active;
+        if (!cameUp)
+            return;
+        // The bridge registers the program on the bus only after telling its observers.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                QWidget *focus = QApplication::focusWidget();
+                if (!focus)
+                    return; // the window's activation will be told as it comes
+                QAccessibleEvent focused(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    bool wasActive = false;
+};
 
 class Notification : public QAccessibleObject
 {
@@ -44,7 +85,9 @@ public:
 Announcer::Announcer(QWidget *window)
     : QObject(window)
     , id(QAccessible::registerAccessibleInterface(new Notification(this)))
-{ }
+{
+    new FocusRetold(this);
+}
 
 Announcer::~Announcer()
 {

@@ -3,7 +3,7 @@
 # What a blind user hears: the real screen reader, Orca, with speech-dispatcher and
 # espeak-ng, reads the program on a private X server with a window manager, a private
 # session bus and the accessibility bus. Keys go in through xdotool; what Orca says is
-# read back from its debug log, and the sound itself goes to a file.
+# read back from its debug log, and the sound itself, through a sound server, to a file.
 #   orca_speaks.sh <program> [de]
 # Passes when Orca speaks the card at start, the right answer at a reveal and the tip
 # after it, the new card at a deal and after a toggle, and never logs that it was
@@ -14,7 +14,8 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/x_session.sh"
 if [[ ${1:-} != --inside ]]; then
-    skip_unless_installed orca speech-dispatcher espeak-ng openbox xdotool xprop
+    skip_unless_installed orca speech-dispatcher espeak-ng openbox xdotool xprop pulseaudio \
+        pactl parec
     if ! command -v localedef >/dev/null || [[ ! -f /usr/share/i18n/locales/en_US \
         || ! -f /usr/share/i18n/locales/de_DE ]]; then
         echo "SKIP: no English or German locale can be made (Debian package locales)"
@@ -44,17 +45,8 @@ export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share
     XDG_CACHE_HOME=$work/.cache XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$HOME/.asoundrc" <<EOF
-pcm.!default {
-    type file
-    slave.pcm "null"
-    file "$work/speech.raw"
-    format "raw"
-}
-EOF
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
-AudioOutputMethod "alsa"
-AudioALSADevice "default"
+AudioOutputMethod "pulse"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 LogDir "$work"
@@ -147,6 +139,37 @@ press() {
 
 start_window_manager
 pids+=($!)
+# The speech is heard through a sound server, as on a desktop, of the test's own: one
+# sink that plays to nothing, whose sound is recorded. (speech-dispatcher's own ALSA
+# output, writing to a file, crashed now and then in libasound when Orca cut speech
+# short, on a busy machine: Orca then lost its speech server after the window's title.)
+# Neither its CPU limit nor real-time scheduling, which a busy machine would trip.
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --no-cpu-limit --realtime=no \
+    --high-priority=no --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=speech" >"$work/pulseaudio.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "FAIL: the sound server did not start:" >&2
+    cat "$work/pulseaudio.log" >&2
+    exit 1
+fi
+# The sink hands out its first sound, silence, a second or two after the recorder asks:
+# the speech starts only once the recording runs.
+parec --device=speech.monitor --raw --latency-msec=20 >"$work/speech.raw" &
+recorder=$!
+pids+=("$recorder")
+for _ in $(seq 300); do
+    [[ ! -s $work/speech.raw ]] || break
+    sleep 0.1
+done
+if [[ ! -s $work/speech.raw ]]; then
+    echo "FAIL: the sound server's sink was never recorded" >&2
+    exit 1
+fi
 unset LANGUAGE LC_ALL LC_MESSAGES
 env "${speaking[@]}" speech-dispatcher -d -t 0 -P "$work/speechd.pid"
 # Orca writes its debug file line by line only to a terminal, so it gets one, and
@@ -164,8 +187,10 @@ hex='[0-9A-F]'
 role='[[:alpha:]][[:alpha:] ]*'
 card="($hex), ($plus|$times) ($hex)"
 answer_pattern="$card, ${answer_words[0]} ([0-9A-F ]+), ${answer_words[1]} ([01 ]+), ${answer_words[2]} ([0-9]+)\."
-# The window opens with the focus on the operation button, which reads the card.
-heard "Zorvantile"
+# The window opens with the focus on the operation button, which reads the card. Orca
+# says the window's title first, but not where Qt's accessibility bridge came up after
+# the window had opened (a busy machine): the program can then tell the focus again,
+# not the window's activation.
 heard "$plus $role"
 heard "$card\. $switches"
 
@@ -207,7 +232,10 @@ if ! grep -q "SD rate .*, language $voice" "$log"; then
     grep "SD rate" "$log" | sort -u >&2 || true
     exit 1
 fi
-if [[ ! -s $work/speech.raw ]]; then
+# The sink plays silence, zeros, whenever nothing speaks.
+kill "$recorder"
+wait "$recorder" || true
+if [[ -z $(tr -d '\0' <"$work/speech.raw" | head -c 1) ]]; then
     echo "FAIL: no sound was made" >&2
     exit 1
 fi
