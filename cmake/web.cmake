@@ -11,3 +11,6 @@ if(NOT EXISTS ${ZORVANTILE_QT_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake OR NOT EX
     message(FATAL_ERROR "No Qt for WebAssembly in ${ZORVANTILE_QT_PREFIX}: tools/dev.sh web builds it once")
 endif()
 include(${ZORVANTILE_QT_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake)
+# A static Qt links the plugins it imports, and Debian's Qt 6.8 imports none by itself:
+# without its platform plugin the page would not start.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)

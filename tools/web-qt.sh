@@ -57,6 +57,12 @@ qt_options=(
     -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF
 )
+# MIME types too where nothing needs them: Qt 6.4's wasm plugin does (drag and drop); from
+# Qt 6.8 on nothing the page uses does, and they no longer build without the XML stream
+# reader left out above.
+if dpkg --compare-versions "$qt_version" ge 6.8; then
+    qt_options+=(-DFEATURE_mimetype=OFF)
+fi
 
 emscripten=$(web_emscripten)
 if [[ -z $emscripten ]]; then
