@@ -209,7 +209,11 @@ void checkReader(std::unique_ptr<QIODevice> device, ReadBudget budget,
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: libFuzzer ends the process with exit(), whose handlers would destroy
+    // a static application after Qt's own statics that its clean-up still reaches (the
+    // accessibility observers the window installs).
+    static const QApplication *const app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
     return 0;
 }
 
