@@ -65,7 +65,8 @@ if [[ $mode == missing ]]; then
         echo "not installed: ${absent//$'\n'/ }; tools/dev.sh pi installs them"
         exit 0
     fi
-    for architecture in "${architectures[@]}"; do
+    # The big-endian build's root is not required: a mirror may lack its packages.
+    for architecture in "${pi_architectures[@]}"; do
         while read -r root; do
             if [[ ! -f $root ]]; then
                 echo "the $architecture Debian roots are not made; tools/dev.sh pi makes" \
@@ -99,7 +100,7 @@ elif [[ $mode == setup ]]; then
         mapfile -t mirrors < <(debian_mirrors "$release" amd64 "$architecture")
         include=crossbuild-essential-$architecture
         [[ $architecture != arm64 ]] || include+=,libbenchmark-dev:arm64
-        (
+        if ! (
             lock_cache "$(basename "$build_root")"
             [[ -f $build_root ]] && exit 0
             echo "Making the $release build root for $architecture with mmdebstrap" >&2
@@ -115,9 +116,16 @@ elif [[ $mode == setup ]]; then
                 "${apt_options[@]}" "$release" "$build_root.part" "${mirrors[@]}" >&2 \
                 || { rm -f "$build_root.part"; exit 1; }
             mv "$build_root.part" "$build_root"
-        )
+        ); then
+            # A mirror that carries only some architectures (one that serves the
+            # architectures' indexes but not all their packages, say) leaves out the
+            # big-endian build; the Raspberry Pi's packages need their roots.
+            is_pi "$architecture" && exit 1
+            echo "no $architecture build root could be made from this machine's mirrors" \
+                "(above): the big-endian build is left out" >&2
+        fi
     done
-    echo "the roots for ${architectures[*]} ready in $((SECONDS - start)) s"
+    echo "the roots ready in $((SECONDS - start)) s"
     exit 0
 fi
 
@@ -127,4 +135,9 @@ for architecture in "${pi_architectures[@]}"; do
     packaging/debian/cross_package.sh "$architecture" "$PWD" "$version" \
         "$(build_root "$architecture")" "$PWD/build" "$(tools/test-root.sh --where "$architecture")"
 done
-packaging/debian/cross_package.sh s390x "$PWD" "$version" "$(build_root s390x)" "$PWD/build"
+if [[ -f $(build_root s390x) ]] && emulated s390x; then
+    packaging/debian/cross_package.sh s390x "$PWD" "$version" "$(build_root s390x)" "$PWD/build"
+else
+    echo "SKIP: the big-endian (s390x) build: no build root or no QEMU for it; tools/dev.sh" \
+        "pi makes both where this machine's mirrors carry s390x's packages"
+fi
