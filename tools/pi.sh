@@ -45,6 +45,7 @@ fi
 packages=(
     qemu-user-static # the architectures' programs run here
     sbuild mmdebstrap autopkgtest uidmap # the roots, the builds and the installed tests
+    iproute2 # with which Debian 13's sbuild brings up each build's own loopback
     arch-test # which mmdebstrap needs to make a root of another architecture
     dpkg-dev lintian binutils # the packages' checks
 )
