@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a Debian 12 or 13 machine for Zorvantile, builds it, then runs the program or
-# the tests. All that changes the machine is done here, before the tests: the
+# Sets up a Debian 12, 13 or unstable machine for Zorvantile, builds it, then runs the
+# program or the tests. All that changes the machine is done here, before the tests: the
 # packages, and for the tests the clean Debian root that autopkgtest installs the package
 # into. Each build is a CMake workflow preset (CMakePresets.json), which configures,
 # builds and tests it.
