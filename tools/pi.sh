@@ -26,10 +26,10 @@ if [[ ! $mode =~ ^(setup|missing|run|--where)$ ]]; then
     echo "usage: $0 setup|missing|run|--where <architecture>" >&2
     exit 2
 fi
-pi_architectures=(arm64 armhf) # built, tested installed, and kept
+pi_architectures=(arm64 armhf) # built, tested when installed, and kept
 architectures=("${pi_architectures[@]}" s390x)
-# QEMU's name for each architecture's programs.
-declare -A emulators=([arm64]=aarch64 [armhf]=arm [s390x]=s390x)
+# QEMU's name for an architecture's programs is its GNU processor, as debian/rules has it.
+qemu_name() { dpkg-architecture -a "$1" -q DEB_HOST_GNU_CPU 2>/dev/null; }
 release=$(debian_release)
 mapfile -t apt_options < <(root_apt_options)
 # A build root for each architecture: amd64 with its cross compilers and the build
@@ -51,7 +51,7 @@ packages=(
 )
 # QEMU's entry in binfmt_misc, as systemd-binfmt would make it from QEMU's own line; its
 # F flag opens QEMU at once, so that it serves inside every root too.
-emulation() { echo "/proc/sys/fs/binfmt_misc/qemu-${emulators[$1]}"; }
+emulation() { echo "/proc/sys/fs/binfmt_misc/qemu-$(qemu_name "$1")"; }
 emulated() { [[ $(head -1 "$(emulation "$1")" 2>/dev/null) == enabled ]]; }
 
 is_pi() { [[ " ${pi_architectures[*]} " == *" $1 "* ]]; }
@@ -90,7 +90,7 @@ elif [[ $mode == setup ]]; then
     start=$SECONDS
     for architecture in "${architectures[@]}"; do
         if ! emulated "$architecture"; then
-            grep -v '^#' "/usr/lib/binfmt.d/qemu-${emulators[$architecture]}.conf" \
+            grep -v '^#' "/usr/lib/binfmt.d/qemu-$(qemu_name "$architecture").conf" \
                 | as_root tee /proc/sys/fs/binfmt_misc/register >/dev/null
         fi
         # The clean root that autopkgtest installs a Raspberry Pi's package into.

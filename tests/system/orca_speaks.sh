@@ -148,28 +148,16 @@ pulseaudio --daemonize=no --exit-idle-time=-1 -n --no-cpu-limit --realtime=no \
     --high-priority=no --load=module-native-protocol-unix \
     --load="module-null-sink sink_name=speech" >"$work/pulseaudio.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 300); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-    echo "FAIL: the sound server did not start:" >&2
+if ! wait_until 30 pactl info >/dev/null 2>&1; then
     cat "$work/pulseaudio.log" >&2
-    exit 1
+    fail "the sound server did not start (above)"
 fi
 # The sink hands out its first sound, silence, a second or two after the recorder asks:
 # the speech starts only once the recording runs.
 parec --device=speech.monitor --raw --latency-msec=20 >"$work/speech.raw" &
 recorder=$!
 pids+=("$recorder")
-for _ in $(seq 300); do
-    [[ ! -s $work/speech.raw ]] || break
-    sleep 0.1
-done
-if [[ ! -s $work/speech.raw ]]; then
-    echo "FAIL: the sound server's sink was never recorded" >&2
-    exit 1
-fi
+wait_until 30 test -s "$work/speech.raw" || fail "the sound server's sink was never recorded"
 unset LANGUAGE LC_ALL LC_MESSAGES
 env "${speaking[@]}" speech-dispatcher -d -t 0 -P "$work/speechd.pid"
 # Orca writes its debug file line by line only to a terminal, so it gets one, and

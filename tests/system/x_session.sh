@@ -84,6 +84,18 @@ start_window_manager() {
     exit 1
 }
 
+# Runs the command every tenth of a second until it succeeds, for up to the seconds
+# given; its status is that of the last run.
+wait_until() { # <seconds> <command>...
+    local tries=$(($1 * 10)) _
+    shift
+    for _ in $(seq $((tries - 1))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
 # Prints the id of the visible window titled Zorvantile, waiting up to the seconds given
 # for it to appear; fails when none does.
 wait_for_window() { # <seconds>
