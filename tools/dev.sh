@@ -85,14 +85,21 @@ list_skipped() {
 }
 # Builds and tests a platform where the set-up has made what it needs, else notes why not.
 # <build folder> is "" where the platform runs no ctest.
+# A part that the platform's run could not build or test, which it names on a line of
+# its own beginning "SKIP: ", is listed at the end too.
 platform() { # <tools script> <build folder> <what it is>
-    local missing
+    local missing output line
     missing=$("tools/$1" missing)
     if [[ -n $missing ]]; then
         skipped_platforms+=("$3: $missing")
         return
     fi
-    "tools/$1" run
+    output=$(mktemp)
+    "tools/$1" run | tee "$output"
+    while IFS= read -r line; do
+        skipped_platforms+=("$3: ${line#SKIP: }")
+    done < <(grep '^SKIP: ' "$output" || true)
+    rm -f "$output"
     [[ -z $2 ]] || ran+=("$2/junit.xml" "$3")
 }
 
