@@ -20,17 +20,15 @@
 
 using namespace Qt::StringLiterals;
 
-// In a browser the display is the page's canvas, which is always there. What the
+// In a browser the display is the page's element for the window, which is always there. What the
 // desktop takes from the system, the page lacks: fonts, pictures as mouse pointers, and
 // a way out of the window for the keyboard.
 
 namespace {
 
-// Qt sets its own pointer on the canvas's style.
-emscripten::val canvasStyle()
+void setPagePointerStyle(const std::string &css)
 {
-    return emscripten::val::global("document")
-        .call<emscripten::val>("getElementById", std::string("screen"))["style"];
+    emscripten::val::module_property("qtWindow").call<void>("setPointer", css);
 }
 
 // The picture at the screen's own resolution, so that it stays sharp; the hot spot in
@@ -44,17 +42,19 @@ void setPagePointer(const QPixmap &picture, const QPoint &hotSpot)
     const std::string css = "image-set(url(data:image/png;base64," + png.toBase64().toStdString()
         + ") " + std::to_string(picture.devicePixelRatio()) + "x) " + std::to_string(hotSpot.x())
         + " " + std::to_string(hotSpot.y()) + ", pointer";
-    canvasStyle().set("cursor", css);
+    setPagePointerStyle(css);
 }
 
 void setPagePointerToDefault()
 {
-    canvasStyle().set("cursor", std::string("default"));
+    setPagePointerStyle("default");
 }
 
-// Qt's canvas knows only the browser's named pointers and shows a picture pointer as the
-// default one. Once Qt has set its pointer on entering or leaving a widget, the page's
-// pointer is set to the picture of the widget under the mouse, where it has one.
+// Qt 6.4 knows only the browser's named pointers and shows a picture pointer as the
+// default one; later Qt shows the picture at one pixel a pixel, twice as large on a
+// screen of twice the density. Once Qt has set its pointer on entering or leaving a
+// widget, the page's pointer is set to the picture of the widget under the mouse, where
+// it has one.
 class PicturePointers : public QObject
 {
 public:
@@ -148,6 +148,36 @@ private:
     const QEvent *letGo = nullptr;
 };
 
+// From Qt 6.5 on, a window in the page is made active as it is made, before it is shown,
+// when the control given the focus is not shown yet either: Qt then gives the focus to the
+// next control that can take it. It is given back as the window is shown.
+class FocusKeptForShowing : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowActivate && !window->isVisible()) {
+            activated = window;
+            meant = window->focusWidget();
+        } else if (event->type() == QEvent::Show && window == activated) {
+            activated = nullptr;
+            if (meant)
+                meant->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> activated;
+    QPointer<QWidget> meant;
+};
+
 // The page's zoom or the screen's pixel ratio may change while the page is open (Ctrl +,
 // the browser's window moved to another screen). Qt 6.4 follows only in part: it sizes
 // the canvas anew when the page's size changes, and paints only the next change into a
@@ -197,6 +227,11 @@ EMSCRIPTEN_BINDINGS(display)
 
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv, const QtCommandLine &)
 {
+    // The window has nothing to type into. Qt's input method for the browser, from Qt 6.5
+    // on, would give the keyboard to a hidden text field at the page's end, away from the
+    // window's element, which screen readers would call a text field; an input method of
+    // a name that none has leaves Qt without one, its keys coming from the window.
+    qputenv("QT_IM_MODULE", "none");
     auto application = std::make_unique<QApplication>(argc, argv);
     useWindowFonts();
     // A browser gives Qt no system fonts, so the rest of the page's window (the message
@@ -204,6 +239,7 @@ std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv, const QtC
     QApplication::setFont(QFont(u"Liberation Sans"_s, 9));
     application->installEventFilter(new PicturePointers(application.get()));
     application->installEventFilter(new TabOutOfTheWindow(application.get()));
+    application->installEventFilter(new FocusKeptForShowing(application.get()));
     emscripten::val::global("window").call<void>(
         "addEventListener", std::string("resize"),
         emscripten::val::module_property("pixelRatioMayHaveChanged"));

@@ -2,10 +2,10 @@
 
 // The window's controls as elements of the page, for screen readers (PageMirror.cpp
 // hands them over): a button, a text or a picture each, in the order given, laid over
-// the canvas at the control's place so that a screen reader that follows a finger or
+// the window at the control's place so that a screen reader that follows a finger or
 // the mouse finds each where it is drawn. They are not seen and take no clicks: the
-// canvas under them does. The canvas keeps the keyboard, and names the control that has
-// the window's focus as its active descendant.
+// window under them does. The window's element, #screen, keeps the keyboard, and names
+// the control that has the window's focus as its active descendant.
 Module['controlsInPage'] = (function () {
   'use strict';
   const elements = new Map(); // control id -> element
@@ -14,7 +14,7 @@ Module['controlsInPage'] = (function () {
     return document.getElementById('controls');
   }
 
-  function canvas() {
+  function screen() {
     return document.getElementById('screen');
   }
 
@@ -29,10 +29,10 @@ Module['controlsInPage'] = (function () {
         Module['pressControl'](control.id);
       });
       // A screen reader may move the page's focus to the element: the window's focus
-      // goes there instead, and the keyboard stays with the canvas.
+      // goes there instead, and the keyboard stays with the window.
       element.addEventListener('focus', function () {
         Module['focusControl'](control.id);
-        canvas().focus();
+        screen().focus();
       });
     } else {
       element = document.createElement('div');
@@ -52,10 +52,7 @@ Module['controlsInPage'] = (function () {
 
   return {
     update: function (controls) {
-      // Qt makes its canvas editable, for a phone's on-screen keyboard; the window has
-      // nothing to type into, and an editable canvas owns no elements for screen readers
-      // (nor should a screen reader call the window a text field).
-      canvas().removeAttribute('contenteditable');
+      Module['qtWindow'].adopt();
       const shown = controls.map(function (control) {
         let element = elements.get(control.id);
         if (!element) {
@@ -82,7 +79,7 @@ Module['controlsInPage'] = (function () {
           elements.delete(id);
       });
       const focused = controls.find(function (control) { return control.focused; });
-      setAttribute(canvas(), 'aria-activedescendant', focused ? 'control-' + focused.id : '');
+      setAttribute(screen(), 'aria-activedescendant', focused ? 'control-' + focused.id : '');
     },
   };
 })();

@@ -47,6 +47,30 @@ WIDTH, HEIGHT = 472, 365
 RATIO = 2  # the device pixel ratio the page is shown at
 TIMEOUT = 60  # seconds; only ever the limit for a page that has stopped answering
 
+# The window's canvas, wherever Qt puts it in the window's element: the element itself,
+# or within it, behind a shadow root.
+WINDOW_CANVAS = """(function find(element) {
+    if (element.tagName === 'CANVAS')
+        return element;
+    const inside = [...(element.shadowRoot ? element.shadowRoot.children : []),
+                    ...element.children];
+    for (const child of inside) {
+        const found = find(child);
+        if (found)
+            return found;
+    }
+    return null;
+})(document.getElementById('screen'))"""
+# The mouse pointer that the browser shows at a place in the page: that of the innermost
+# element there, through shadow roots.
+POINTER_AT = """((x, y) => {
+    let element = document.elementFromPoint(x, y);
+    for (let inner; element.shadowRoot && (inner = element.shadowRoot.elementFromPoint(x, y))
+         && inner !== element;)
+        element = inner;
+    return getComputedStyle(element).cursor;
+})(%f, %f)"""
+
 # The controls' names, as the English window gives them to screen readers.
 ANSWER_BUTTON = 'Answer'
 OPERATION = {'+': 'plus', 'x': 'times'}
@@ -398,9 +422,11 @@ class Page:
                           functionDeclaration='function () { this.click(); }')
 
     def hover(self, name, kind='button'):
+        """The mouse moved over the control; gives the place in the page."""
         left, top, width, height = self.box(name, kind)
-        self.browser.call('Input.dispatchMouseEvent', type='mouseMoved', button='none',
-                          x=self.left + left + width / 2, y=self.top + top + height / 2)
+        x, y = self.left + left + width / 2, self.top + top + height / 2
+        self.browser.call('Input.dispatchMouseEvent', type='mouseMoved', button='none', x=x, y=y)
+        return x, y
 
     def key(self, name, shift=False):
         keys = {'Tab': ('Tab', 9, ''), 'Space': (' ', 32, ' '), 'Enter': ('Enter', 13, '\r')}
@@ -815,6 +841,12 @@ def drawn(page):
     return ratio, rows, boxes
 
 
+def shown_alike(name, box, boxes):
+    """Whether the boxes hold a control of that role and name in that place."""
+    return any(other == name and all(abs(a - b) < 1 for a, b in zip(box, place))
+               for other, place in boxes)
+
+
 def check_zoom(browser, origin):
     """The page zoomed in and out, and moved to a screen of another pixel ratio, while
     open, with a reveal and a deal after each change: the window is then drawn as a fresh
@@ -831,8 +863,8 @@ def check_zoom(browser, origin):
     for what, (width, height, ratio) in changes:
         browser.call('Emulation.setDeviceMetricsOverride', width=width, height=height,
                      deviceScaleFactor=ratio, mobile=False)
-        browser.wait_for("devicePixelRatio === %s && document.getElementById('screen').width"
-                         " === Math.round(%d * devicePixelRatio)" % (ratio, WIDTH),
+        browser.wait_for("devicePixelRatio === %s && %s.width === Math.round(%d *"
+                         " devicePixelRatio)" % (ratio, WINDOW_CANVAS, WIDTH),
                          'the canvas drawn anew, %s' % what)
         page.locate()
         page.click(ANSWER_BUTTON)
@@ -845,9 +877,11 @@ def check_zoom(browser, origin):
     for (what, (width, height, ratio)), (_, rows, boxes) in zip(changes, shown):
         _, fresh_rows, fresh_boxes = drawn(Page(browser, origin, screen=(width, height, False),
                                                 ratio=ratio))
-        # The texts of this card and tip, and of the fresh load's.
-        differing = [box for name, box in boxes if name not in dict(fresh_boxes)]
-        differing += [box for name, box in fresh_boxes if name not in dict(boxes)]
+        # The texts of this card and tip, and of the fresh load's, but those of the same
+        # name in the same place: a digit may stand in the other's place (3 plus 8 beside
+        # 8 plus 3), where a name alone would count it as the same.
+        differing = [box for name, box in boxes if not shown_alike(name, box, fresh_boxes)]
+        differing += [box for name, box in fresh_boxes if not shown_alike(name, box, boxes)]
         left_out = {(x, y) for left, top, w, h in differing
                     for y in range(math.floor(top * ratio), math.ceil((top + h) * ratio))
                     for x in range(math.floor(left * ratio), math.ceil((left + w) * ratio))}
@@ -935,7 +969,7 @@ def run_checks(page, browser, asked, picture):
           % (rect[2], rect[3], WIDTH, HEIGHT))
     page_width = evaluate('document.documentElement.clientWidth')
     check(abs(rect[0] + WIDTH / 2 - page_width / 2) <= 1, 'the window is not centred: %r' % rect)
-    canvas = evaluate("(c => [c.width, c.height])(document.getElementById('screen'))")
+    canvas = evaluate("(c => [c.width, c.height])(%s)" % WINDOW_CANVAS)
     check(canvas == [WIDTH * RATIO, HEIGHT * RATIO],
           'the canvas has %r pixels, not the window\'s at a ratio of %d' % (canvas, RATIO))
     width, height, rows = page.screenshot()
@@ -974,10 +1008,9 @@ def run_checks(page, browser, asked, picture):
     check(evaluate('document.activeElement.id') == 'screen', 'the window has no keyboard focus')
 
     # The hand over the buttons, the ordinary pointer elsewhere.
-    pointer = "getComputedStyle(document.getElementById('screen')).cursor"
     for name, kind, hand in ((ANSWER_BUTTON, 'button', True), (CLICK_BELOW, 'StaticText', False),
                              (operation, 'button', True)):
-        page.hover(name, kind)
+        pointer = POINTER_AT % page.hover(name, kind)
         browser.wait_for('(%s.includes("image-set")) === %s' % (pointer, 'true' if hand
                                                                  else 'false'),
                          'the %s pointer over %r' % ('hand' if hand else 'ordinary', name))
