@@ -36,6 +36,9 @@ Module['qtWindow'] = (function () {
     screen().addEventListener('keydown', handOn);
     screen().addEventListener('keyup', handOn);
   }
+  // Qt keeps a press in its window from the browser, which would give the keyboard to the
+  // element pressed: it is given here, before Qt sees the press.
+  screen().addEventListener('pointerdown', function () { screen().focus(); }, true);
 
   let opened = false;
   return {

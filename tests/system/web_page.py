@@ -13,7 +13,8 @@ accessibility tree; a click, the keyboard and a screen reader's press each revea
 right answer (read back from the page's live region, from the accessibility tree and from
 a screenshot, compared with the answers drawn in the window's font); a deal and a toggle
 changing the card, the tips coming from the served file one per reveal, the hand pointer
-over the buttons, and the farewell in the page; then the same page without tips, with a
+over the buttons, a click in the window taking the keyboard back from the page's links,
+and the farewell in the page; then the same page without tips, with a
 server that answers for the tips with no content or not at all, and in German and in
 Chinese, each with the tips shipped in its language (and tips.txt where the server has
 none in it); a phone's narrow screen; the page zoomed in and out and moved to a screen of
@@ -1076,6 +1077,16 @@ def run_checks(page, browser, asked, picture):
     page.wait_for_focus(ANSWER_BUTTON, 'a screen reader\'s press elsewhere')
     page.press(ANSWER_BUTTON)
     card_of(page.next_speech('a card dealt by pressing the answer button'))
+
+    # The keyboard out of the window, in the page: a click in the window brings it back.
+    page.key('Tab')
+    page.click(ANSWER_BUTTON)
+    page.next_speech('the answer after a click, the keyboard in the page')
+    check(evaluate('document.activeElement.id') == 'screen', 'after a click in the window the'
+          ' keyboard is on %s' % evaluate('document.activeElement.outerHTML.slice(0, 60)'))
+    page.key('Space')
+    card_of(page.next_speech('a card dealt by Space after a click'))
+    print('a click in the window, the keyboard in the page: the keyboard comes back with it')
 
     language = evaluate('document.documentElement.lang')
     check(language == 'en', 'the English page is marked as %r' % language)
