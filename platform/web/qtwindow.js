@@ -28,8 +28,8 @@ Module['qtWindow'] = (function () {
   // #screen are handed on, and a key that the window leaves (Tab out of it) keeps the
   // browser's own way.
   function handOn(event) {
-    const window = event.target === screen() && active();
-    if (window && !window.dispatchEvent(new KeyboardEvent(event.type, event)))
+    const target = event.target === screen() && active();
+    if (target && !target.dispatchEvent(new KeyboardEvent(event.type, event)))
       event.preventDefault();
   }
   if (screen().tagName !== 'CANVAS') {
@@ -54,7 +54,7 @@ Module['qtWindow'] = (function () {
           canvas.removeAttribute('contenteditable');
         // Qt's own accessibility tells the window in English only and would tell it
         // twice: its button is kept out of the keyboard's way and the screen reader's.
-        const own = element.querySelector && element.querySelector('.qt-window-a11y-container');
+        const own = element.querySelector('.qt-window-a11y-container');
         if (own)
           own.inert = true;
       });
@@ -68,8 +68,8 @@ Module['qtWindow'] = (function () {
     },
     // The mouse pointer, as CSS, over the window.
     setPointer: function (css) {
-      const window = active();
-      const element = window ? window.querySelector('.qt-window-contents') : screen();
+      const shown = active();
+      const element = shown ? shown.querySelector('.qt-window-contents') : screen();
       if (element)
         element.style.cursor = css;
     },
