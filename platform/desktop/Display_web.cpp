@@ -20,9 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-// In a browser the display is the page's element for the window, which is always there. What the
-// desktop takes from the system, the page lacks: fonts, pictures as mouse pointers, and
-// a way out of the window for the keyboard.
+// In a browser the display is the page's element for the window, which is always there.
+// What the desktop takes from the system, the page lacks: fonts, pictures as mouse
+// pointers, and a way out of the window for the keyboard.
 
 namespace {
 
@@ -148,9 +148,9 @@ private:
     const QEvent *letGo = nullptr;
 };
 
-// From Qt 6.5 on, a window in the page is made active as it is made, before it is shown,
-// when the control given the focus is not shown yet either: Qt then gives the focus to the
-// next control that can take it. It is given back as the window is shown.
+// Qt 6.8 makes a window in the page active as it is made, before it is shown, when the
+// control given the focus is not shown yet either: Qt then gives the focus to the next
+// control that can take it. It is given back as the window is shown.
 class FocusKeptForShowing : public QObject
 {
 public:
@@ -227,10 +227,11 @@ EMSCRIPTEN_BINDINGS(display)
 
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv, const QtCommandLine &)
 {
-    // The window has nothing to type into. Qt's input method for the browser, from Qt 6.5
-    // on, would give the keyboard to a hidden text field at the page's end, away from the
-    // window's element, which screen readers would call a text field; an input method of
-    // a name that none has leaves Qt without one, its keys coming from the window.
+    // The window has nothing to type into. Qt's input method for the browser, which Qt 6.8
+    // makes for every screen and Qt 6.4 for touch screens, gives the keyboard to a hidden
+    // text field at the page's end, away from the window's element, that screen readers
+    // would call a text field. An input method of a name that none has leaves Qt without
+    // one, its keys coming from the window.
     qputenv("QT_IM_MODULE", "none");
     auto application = std::make_unique<QApplication>(argc, argv);
     useWindowFonts();
